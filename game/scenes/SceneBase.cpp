@@ -1,0 +1,117 @@
+#include "SceneBase.h"
+
+#include "MainGame.h"
+#include "Stage.h"
+
+namespace fc {
+
+MainGame& SceneBase::root() const {
+    return stage().rootAs<MainGame>();
+}
+
+void SceneBase::onBuilt() {
+    const ViewMap& map = viewMap();
+    setFrameScript(1, [this] { initGame(); });
+    for (const char* wall : kWalls) {
+        std::string label = wall;
+        setFrameScript(label, [this, label] {
+            initArrowEvent();
+            wireHotspots(label);
+        });
+    }
+    // Close-ups with an entry script: those that set curRoom and those that wire hotspots.
+    std::set<std::string> scripted = map.setsCurRoom;
+    for (auto& [view, spots] : map.hotspots) scripted.insert(view);
+    for (const char* wall : kWalls) scripted.erase(wall);
+    for (const std::string& label : scripted) {
+        setFrameScript(label, [this, label] {
+            if (viewMap().setsCurRoom.count(label)) curRoom = label;
+            wireHotspots(label);
+        });
+    }
+}
+
+void SceneBase::initGame() {
+    MainGame& r = root();
+    const ViewMap& map = viewMap();
+    if (map.level > 1) r.storeWrite("curlevel", std::int64_t{map.level});
+    if (!r.solc().get(map.saveKey)) r.storeWrite(map.saveKey, std::string("r1"));
+    curRoom = "r1";
+    initArrowEvent();
+    gotoAndStop("r1");
+}
+
+void SceneBase::initArrowEvent() {
+    at("arrowleft").setVisible(true);
+    at("arrowright").setVisible(true);
+    at("arrowdown").setVisible(false);
+    at("arrowleft").setOnClick([this] { onClickleftarrow(); });
+    at("arrowright").setOnClick([this] { onClickrightarrow(); });
+    at("arrowdown").setOnClick([this] { onClickdownarrow(); });
+}
+
+void SceneBase::wireHotspots(const std::string& view) {
+    auto it = viewMap().hotspots.find(view);
+    if (it == viewMap().hotspots.end()) return;
+    for (auto& [spot, target] : it->second) {
+        std::string name = spot, label = target;
+        at(name).setOnClick([this, name, label] {
+            if (onHotspot(name)) return;
+            curRoom = label;
+            goInside(label);
+        });
+    }
+}
+
+void SceneBase::turn(int step) {
+    for (int i = 0; i < 4; ++i) {
+        if (curRoom == kWalls[i]) {
+            curRoom = kWalls[(i + step + 4) % 4];
+            break;
+        }
+    }
+    saveCurRoom();
+    gotoAndStop(curRoom);
+}
+
+void SceneBase::onClickleftarrow() {
+    turn(-1);
+}
+void SceneBase::onClickrightarrow() {
+    turn(+1);
+}
+
+void SceneBase::goInside(const std::string& label) {
+    at("arrowdown").setVisible(true);
+    at("arrowleft").setVisible(false);
+    at("arrowright").setVisible(false);
+    saveCurRoom();
+    gotoAndStop(label);
+}
+
+void SceneBase::onClickdownarrow() {
+    auto it = viewMap().parentOf.find(curRoom);
+    if (it != viewMap().parentOf.end()) curRoom = it->second;
+    saveCurRoom();
+    gotoAndStop(curRoom);
+}
+
+void SceneBase::puzzleJump(const std::string& label) {
+    gotoAndStop(label);
+}
+
+void SceneBase::saveCurRoom() {
+    root().storeWrite(viewMap().saveKey, curRoom);
+}
+
+std::vector<ClassNeed> SceneBase::needsOf(const ViewMap& map) {
+    std::vector<ClassNeed> needs;
+    for (const char* arrow : {"arrowleft", "arrowright", "arrowdown"})
+        for (const char* wall : kWalls) needs.push_back({arrow, wall});
+    for (auto& [view, spots] : map.hotspots)
+        for (auto& [spot, target] : spots) needs.push_back({spot, view});
+    for (auto& [view, parent] : map.parentOf) needs.push_back({"arrowdown", view});
+    return needs;
+}
+
+}  // namespace fc

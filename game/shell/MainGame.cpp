@@ -1,0 +1,237 @@
+#include "MainGame.h"
+
+#include <algorithm>
+
+#include "GameVars.h"
+#include "ItemsBar.h"
+#include "Langs.h"
+#include "LinkSettings.h"
+#include "Stage.h"
+
+namespace fc {
+
+void MainGame::onBuilt() {
+    random = [this] { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); };
+    // Start-up: the store is open (the platform opened "mylocalsave"), slots free, codes drawn
+    // (frame 1 draws them again, and only that draw is used).
+    freeSlots();
+    drawCodes();
+    GameVars::wklink = linkSettings().wklink;
+    stage().services().audio.setMusicEndHandler([this](int handle) { onMusicEnd(handle); });
+
+    setFrameScript(1, [this] {
+        init_v();
+        showLevelOverlays(false);
+    });
+    setFrameScript(kTitleFrame, [this] {
+        stop();
+        showLevelOverlays(false);
+        wireTitle();
+    });
+    setFrameScript(kLevelSelectFrame, [this] { showLevelOverlays(false); });
+    for (int level = 1; level <= 4; ++level)
+        setFrameScript(levelFrame(level), [this, level] { levelStart(level); });
+    setFrameScript(kEndingFrame, [] {});
+    setFrameScript(kResultsFrame, [this] {
+        stop();
+        at("playagain").setOnClick([this] { goplayagain(); });
+        show_results();
+    });
+    // The root has no keyboard focus traversal: the runtime has no focus to move.
+}
+
+void MainGame::wireTitle() {
+    at("startbtn").setOnClick([this] { loadsaves(); });
+    at("btnmore1").setOnClick([this] { moregames1(); });
+    at("showddd").setOnClick([this] { get_ddd(); });
+    at("btnexit").setOnClick([this] { exitss(); });
+}
+
+void MainGame::loadsaves() {
+    gotoAndStop(kLevelSelectFrame);
+}
+void MainGame::moregames1() {
+    openLink(linkSettings().morelink);
+}
+void MainGame::get_ddd() {
+    openLink(linkSettings().dddlink);
+}
+void MainGame::exitss() {
+    stage().services().app.quit();
+}
+
+void MainGame::openLink(const std::string& url) {
+    if (isOpenableLink(url)) {
+        stage().services().browser.open(url);
+    } else {
+        stage().services().log.warn("refusing to open link '" + url +
+                                    "': only http, https and file addresses are opened");
+    }
+}
+
+// ---------------------------------------------------------------- levels
+
+void MainGame::showLevelOverlays(bool shown) {
+    // The item bar lives through the whole run (its item flags are the run's progress) but
+    // is only seen on the level frames.
+    if (Clip* bar = child("itemsbar")) bar->setVisible(shown);
+}
+
+void MainGame::levelStart(int level) {
+    curlevel = level;
+    frame_i = level;
+    startLevelMusic(level);
+    main_init();
+    showLevelOverlays(true);
+}
+
+void MainGame::main_init() {
+    freeSlots();
+    at("menumc").setVisible(false);
+    scr = 0;
+    scoreText = "0";
+    stop();
+    at("msgmc").setVisible(false);
+    startTime = clock();
+    at("menubtn").setOnClick([this] { showmenu(); });
+}
+
+void MainGame::showmenu() {
+    at("menumc").setVisible(true);
+}
+
+void MainGame::levelExit(int level) {
+    level = std::clamp(level, 1, 4);
+    std::uint32_t seconds = (clock() - startTime) / 1000;
+    if (level == 4) {
+        lv4_time = seconds;
+        storeWrite("level_ok", std::int64_t{4});
+        showmsg(Langs::text(151));
+        gotoAndPlay(kEndingFrame);
+        return;
+    }
+    storeWrite("level_ok", std::int64_t{level});
+    curlevel = level + 1;
+    (level == 1 ? lv1_time : level == 2 ? lv2_time : lv3_time) = seconds;
+    at("transmc").gotoAndPlay(11);
+    gotoAndStop(levelFrame(level + 1));
+}
+
+void MainGame::goplayagain() {
+    freeSlots();
+    gotoAndPlay(1);
+}
+
+// ---------------------------------------------------------------- state and codes
+
+void MainGame::init_v() {
+    curlevel = 1;
+    mute_i = 1;
+    pausePosition = 0;
+    frame_i = 1;
+    isplay = true;
+    startTime = 0;
+    lastTime = 0;
+    scr = 0;
+    resetPuzzleFields();
+    drawCodes();
+}
+
+void MainGame::resetPuzzleFields() {
+    arr_i1 = arr_i2 = arr_i3 = arr_i4 = 1;
+    g1r3gui_op = 0;
+    r4g_b.fill(1);
+    g1r4gui_op = 0;
+    scr_i1 = scr_i2 = scr_i3 = scr_i4 = 1;
+    stone_op = 0;
+    hn_1 = hn_2 = hn_3 = 1;
+    r3j_op = 0;
+    handle_click = 0;
+
+    g2_r2top = 0;
+    b1_i = 5, b2_i = 3, b3_i = 1, b4_i = 4, b5_i = 6;
+    sbox_lt = 0;
+    box_t1 = box_t2 = box_t3 = box_t4 = 0;
+    g2r4box_op = 0;
+    bilu_c1 = bilu_c2 = bilu_c3 = 1;
+    g2st_op = 0;
+
+    g3_y1 = 270, g3_y2 = 90, g3_y3 = 270, g3_y4 = 180;
+    g3_r1panop = 0;
+    g3_sybs = "a";
+    g3_btn_lt = g3_shovelst = g3_zuop = 0;
+    g3_teng1 = g3_teng2 = teng_i = 0;
+
+    g4ct_1 = g4ct_2 = g4ct_3 = g4ct_4 = 0;
+    g4_r3ctop = 0;
+    g4_y1 = 0, g4_y2 = 180, g4_y3 = 180;
+    g4_r2guiop = g4mtk_click = 0;
+}
+
+void MainGame::drawCodes() {
+    for (int* p : {&box_p1, &box_p2, &box_p3, &box_p4, &eye_p1, &eye_p2, &eye_p3, &g4guict_p1,
+                   &g4guict_p2, &g4guict_p3, &g4guict_p4})
+        *p = std::min(draw(9), 9);
+    for (int* p : {&bilu_p1, &bilu_p2, &bilu_p3}) *p = std::min(draw(10), 10);
+}
+
+// ---------------------------------------------------------------- messages, score
+
+void MainGame::showmsg(const std::string& text) {
+    Clip& popup = at("msgmc");
+    popup.setVisible(true);
+    Clip& field = popup.at("msg/msgtxt");
+    field.setAlpha(1.0);
+    field.setText(text);
+    popup.gotoAndPlay(2);
+}
+
+void MainGame::sendScore() {
+    curdt = clock();
+    passTime = (curdt - lastTime) / 1000;
+    lastTime = curdt;
+    auto t = static_cast<std::int32_t>(passTime);
+    if (passTime <= 15)
+        addscr = t * 100;
+    else if (passTime <= 180)
+        addscr = 1000 - t * 10;
+    else
+        addscr = 3000 - t * 10;
+    scr += addscr;
+    scoreText = "Score\xEF\xBC\x9A" + std::to_string(scr);
+}
+
+void MainGame::show_results() {
+    at("score").setText(std::to_string(scr));
+    usedTime = lv1_time + lv2_time + lv3_time + lv4_time;
+    std::uint32_t m = usedTime / 60, s = usedTime - 60 * m;
+    at("usedtime").setText(std::to_string(m) + " m " + std::to_string(s) + " s ");
+}
+
+// ---------------------------------------------------------------- items
+
+ItemMc* MainGame::item(const std::string& name) const {
+    auto* bar = dynamic_cast<ItemsBar*>(child("itemsbar"));
+    return bar ? bar->item(name) : nullptr;
+}
+
+bool MainGame::usedUp(const std::string& name) const {
+    ItemMc* it = item(name);
+    return it && it->puton;
+}
+
+// ---------------------------------------------------------------- save store
+
+void MainGame::storeWrite(const std::string& key, StoreValue value) {
+    solc().set(key, std::move(value));
+    solc().flush();
+}
+
+std::optional<std::int64_t> MainGame::storeInt(const std::string& key) const {
+    auto v = solc().get(key);
+    if (!v) return std::nullopt;
+    if (auto* i = std::get_if<std::int64_t>(&*v)) return *i;
+    return std::nullopt;  // a value of the wrong type counts as absent
+}
+
+}  // namespace fc

@@ -1,0 +1,124 @@
+// The root clip: the game's top-level timeline (start, title, level select, four levels,
+// ending, results) and the services every puzzle calls on: messages, score, the save
+// store, the music, the slot table and the puzzle state fields.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "Clip.h"
+#include "Services.h"
+#include "Stage.h"
+
+namespace fc {
+
+class ItemMc;
+
+class MainGame : public Clip {
+  public:
+    static constexpr int kTitleFrame = 2;
+    static constexpr int kLevelSelectFrame = 3;
+    static constexpr int kEndingFrame = 14;
+    static constexpr int kResultsFrame = 80;
+    static int levelFrame(int level) { return 9 + level; }
+
+    void onBuilt() override;
+
+    // --- lifecycle ---
+    void init_v();
+    void main_init();
+    void levelExit(int level);
+    void goplayagain();
+    void show_results();
+    void showmenu();
+    // Title buttons.
+    void loadsaves();
+    void moregames1();
+    void get_ddd();
+    void exitss();
+
+    // --- services for the rest of the game ---
+    void showmsg(const std::string& text);
+    void sendScore();
+    KeyValueStore& solc() const { return stage().services().store; }
+    void storeWrite(const std::string& key, StoreValue value);
+    std::optional<std::int64_t> storeInt(const std::string& key) const;
+    std::uint32_t clock() const { return stage().clockMs(); }
+    // Opens a link address if it is a web or file address; anything else is refused.
+    void openLink(const std::string& url);
+
+    // --- items ---
+    // The bar's item clip of that name, or nullptr.
+    ItemMc* item(const std::string& name) const;
+    bool usedUp(const std::string& name) const;
+
+    // --- music ---
+    void startLevelMusic(int level);
+    void toggleMute();
+    void onMusicEnd(int handle);
+    static std::string trackName(int level) { return "bgm" + std::to_string(level); }
+
+    // --- random codes: uniform in [0, 1); replaceable for tests ---
+    std::function<double()> random;
+
+    // Fields of the lifecycle.
+    int curlevel = 1;
+    int frame_i = 1;
+    std::array<int, 12> myArray{};
+
+    // Score and time.
+    std::int32_t scr = 0;
+    std::int32_t addscr = 0;
+    std::uint32_t lastTime = 0, curdt = 0, passTime = 0, startTime = 0;
+    std::uint32_t lv1_time = 0, lv2_time = 0, lv3_time = 0, lv4_time = 0, usedTime = 0;
+    std::string scoreText = "0";  // kept up to date, never shown
+
+    // Music.
+    int channel = -1;  // handle of the music channel that plays or played last
+    int mute_i = 1;    // 1 music on, 2 muted
+    bool isplay = true;
+    int pausePosition = 0;
+
+    // Level 1 puzzle state.
+    int arr_i1 = 1, arr_i2 = 1, arr_i3 = 1, arr_i4 = 1, g1r3gui_op = 0;
+    std::array<int, 16> r4g_b{};  // r4g_b1 .. r4g_b16 at index 0 .. 15
+    int g1r4gui_op = 0;
+    int scr_i1 = 1, scr_i2 = 1, scr_i3 = 1, scr_i4 = 1, stone_op = 0;
+    int hn_1 = 1, hn_2 = 1, hn_3 = 1, r3j_op = 0;
+    int handle_click = 0;
+    // Level 2 puzzle state.
+    int g2_r2top = 0;
+    int b1_i = 5, b2_i = 3, b3_i = 1, b4_i = 4, b5_i = 6, sbox_lt = 0;
+    int box_t1 = 0, box_t2 = 0, box_t3 = 0, box_t4 = 0;
+    int box_p1 = 1, box_p2 = 1, box_p3 = 1, box_p4 = 1, g2r4box_op = 0;
+    int bilu_c1 = 1, bilu_c2 = 1, bilu_c3 = 1;
+    int bilu_p1 = 1, bilu_p2 = 1, bilu_p3 = 1, g2st_op = 0;
+    // Level 3 puzzle state.
+    double g3_y1 = 270, g3_y2 = 90, g3_y3 = 270, g3_y4 = 180;
+    int g3_r1panop = 0;
+    std::string g3_sybs = "a";
+    int g3_btn_lt = 0, g3_shovelst = 0, g3_zuop = 0;
+    int eye_p1 = 1, eye_p2 = 1, eye_p3 = 1;
+    int g3_teng1 = 0, g3_teng2 = 0, teng_i = 0;
+    // Level 4 puzzle state.
+    int g4ct_1 = 0, g4ct_2 = 0, g4ct_3 = 0, g4ct_4 = 0;
+    int g4guict_p1 = 1, g4guict_p2 = 1, g4guict_p3 = 1, g4guict_p4 = 1;
+    int g4_r3ctop = 0;
+    double g4_y1 = 0, g4_y2 = 180, g4_y3 = 180;
+    int g4_r2guiop = 0, g4mtk_click = 0;
+
+  private:
+    void resetPuzzleFields();
+    void drawCodes();
+    int draw(int n) { return static_cast<int>(random() * n) + 1; }
+    void freeSlots() { myArray.fill(0); }
+    void showLevelOverlays(bool shown);
+    void levelStart(int level);
+    void wireTitle();
+    std::mt19937 rng_{std::random_device{}()};
+};
+
+}  // namespace fc

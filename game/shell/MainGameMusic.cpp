@@ -1,0 +1,34 @@
+// The background music of MainGame: one looping track per level and the mute switch.
+#include "MainGame.h"
+#include "Stage.h"
+
+namespace fc {
+
+void MainGame::startLevelMusic(int level) {
+    Audio& audio = stage().services().audio;
+    frame_i = level;
+    if (channel >= 0) audio.stopMusic(channel);
+    if (mute_i == 1) channel = audio.playMusic(trackName(level), 0);
+}
+
+void MainGame::onMusicEnd(int handle) {
+    // Only the end of the current channel starts the next pass of its track.
+    if (handle != channel) return;
+    if (isplay) channel = stage().services().audio.playMusic(trackName(frame_i), 0);
+}
+
+void MainGame::toggleMute() {
+    Audio& audio = stage().services().audio;
+    if (mute_i == 1) {
+        pausePosition = channel >= 0 ? audio.musicPosition(channel) : 0;
+        if (channel >= 0) audio.stopMusic(channel);
+        isplay = false;
+        mute_i = 2;
+    } else {
+        mute_i = 1;
+        isplay = true;
+        channel = audio.playMusic(trackName(frame_i), pausePosition);
+    }
+}
+
+}  // namespace fc

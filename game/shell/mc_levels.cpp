@@ -1,0 +1,44 @@
+#include "mc_levels.h"
+
+#include <algorithm>
+
+#include "MainGame.h"
+#include "Stage.h"
+
+namespace fc {
+
+int mc_levels::highestOpen(std::optional<std::int64_t> levelOk) {
+    if (!levelOk || *levelOk < 1) return 1;
+    return static_cast<int>(std::min<std::int64_t>(*levelOk + 1, 4));
+}
+
+void mc_levels::onBuilt() {
+    showLocks();
+    for (int level = 1; level <= 4; ++level)
+        at("l" + std::to_string(level)).setOnClick([this, level] { enter(level); });
+    at("backbtn").setOnClick(
+        [this] { stage().rootAs<MainGame>().gotoAndStop(MainGame::kTitleFrame); });
+    at("delsave").setOnClick([this] { del_saves(); });
+}
+
+void mc_levels::showLocks() {
+    int open = highestOpen(stage().rootAs<MainGame>().storeInt("level_ok"));
+    for (int level = 1; level <= 4; ++level)
+        at("l" + std::to_string(level)).gotoAndStop(level <= open ? 2 : 1);
+}
+
+void mc_levels::enter(int level) {
+    auto& root = stage().rootAs<MainGame>();
+    // The guard reads the store at the click, so a delete save takes effect at once.
+    if (level > highestOpen(root.storeInt("level_ok"))) return;
+    root.storeWrite("curlevel", std::int64_t{level});
+    root.curlevel = level;
+    root.gotoAndStop(MainGame::levelFrame(level));
+}
+
+void mc_levels::del_saves() {
+    stage().rootAs<MainGame>().solc().clear();
+    showLocks();
+}
+
+}  // namespace fc

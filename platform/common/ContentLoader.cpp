@@ -1,0 +1,150 @@
+#include "ContentLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "ContentParse.h"
+
+namespace fs = std::filesystem;
+
+namespace fc {
+
+namespace {
+
+bool readFile(const fs::path& p, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return bool(in) || in.eof();
+}
+
+std::string rel(const fs::path& p, const fs::path& base) {
+    return fs::relative(p, base).generic_string();
+}
+
+bool loadLinks(const fs::path& folder, LinkSettings& links, ContentErrors& errors) {
+    fs::path file = folder / "settings.json";
+    std::string text;
+    if (!readFile(file, text)) {
+        errors.list.push_back("settings.json: missing or unreadable");
+        return false;
+    }
+    try {
+        auto j = nlohmann::json::parse(text, nullptr, true, true);
+        auto link = [&](const char* key, std::string& out) {
+            if (!j.contains(key) || !j[key].is_string()) {
+                errors.list.push_back(std::string("settings.json: '") + key +
+                                      "' must be an address or a page path");
+                return;
+            }
+            std::string v = j[key].get<std::string>();
+            // A plain path names a page shipped in the content folder.
+            if (v.find("://") == std::string::npos)
+                v = fileUrl(fs::weakly_canonical(fs::absolute(folder / v)).string());
+            out = v;
+        };
+        link("morelink", links.morelink);
+        link("dddlink", links.dddlink);
+        link("homelink", links.homelink);
+        link("wklink", links.wklink);
+    } catch (const nlohmann::json::exception& e) {
+        errors.list.push_back(std::string("settings.json: not valid JSON: ") + e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string fileUrl(const std::string& absolutePath) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "file://";
+    for (unsigned char c : absolutePath) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string findContentFolder(const std::string& programDir) {
+    std::vector<fs::path> candidates = {fs::path(programDir) / "content",
+                                        fs::path(programDir) / ".." / "content"};
+#ifdef FC_SOURCE_CONTENT
+    candidates.emplace_back(FC_SOURCE_CONTENT);
+#endif
+    for (auto& c : candidates) {
+        std::error_code ec;
+        if (fs::is_directory(c / "symbols", ec)) return fs::weakly_canonical(c).string();
+    }
+    return (fs::path(programDir) / "content").string();
+}
+
+bool loadContent(const std::string& folderName, const ClassRegistry& classes, LoadedContent& out,
+                 std::string& error) {
+    fs::path folder(folderName);
+    out.folder = folderName;
+    ContentErrors errors;
+    std::error_code ec;
+    if (!fs::is_directory(folder / "symbols", ec)) {
+        error = folderName + ": no content folder (expected a 'symbols' folder in it)";
+        return false;
+    }
+    // Pictures: every SVG under art/, by id "folder/name".
+    fs::path art = folder / "art";
+    if (fs::is_directory(art, ec)) {
+        std::vector<fs::path> files;
+        for (auto& e : fs::recursive_directory_iterator(art, ec))
+            if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (auto& f : files) {
+            std::string text;
+            std::string id = rel(f, art);
+            id = id.substr(0, id.size() - 4);
+            if (!readFile(f, text)) {
+                errors.list.push_back(rel(f, folder) + ": unreadable");
+                continue;
+            }
+            auto size = parseSvgSize(text);
+            if (!size) {
+                errors.list.push_back(rel(f, folder) +
+                                      ": not an SVG picture with a width and a height");
+                continue;
+            }
+            out.content.art[id] = {id, f.string(), size->first, size->second};
+        }
+    }
+    // Symbols.
+    std::vector<fs::path> files;
+    for (auto& e : fs::directory_iterator(folder / "symbols", ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) {
+        std::string text;
+        if (!readFile(f, text)) {
+            errors.list.push_back(rel(f, folder) + ": unreadable");
+            continue;
+        }
+        parseSymbolsFile(rel(f, folder), text, out.content, errors);
+    }
+    loadLinks(folder, out.links, errors);
+    finishContent(out.content, classes, errors);
+    if (errors.empty()) return true;
+    error = errors.list.front();
+    if (errors.list.size() > 1) {
+        error += "\n(" + std::to_string(errors.list.size() - 1) + " more:)";
+        for (size_t i = 1; i < errors.list.size() && i < 40; ++i) error += "\n" + errors.list[i];
+    }
+    return false;
+}
+
+}  // namespace fc

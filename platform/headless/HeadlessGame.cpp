@@ -1,0 +1,84 @@
+#include "HeadlessGame.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "GameClasses.h"
+
+namespace fc {
+
+const ClassRegistry& gameClasses() {
+    static const ClassRegistry registry = [] {
+        ClassRegistry r;
+        registerGameClasses(r);
+        return r;
+    }();
+    return registry;
+}
+
+const LoadedContent& sharedContent() {
+    static const LoadedContent loaded = [] {
+        LoadedContent c;
+        std::string error;
+        if (!loadContent(findContentFolder("."), gameClasses(), c, error)) {
+            std::fprintf(stderr, "content: %s\n", error.c_str());
+            std::abort();
+        }
+        return c;
+    }();
+    return loaded;
+}
+
+HeadlessGame::HeadlessGame(std::shared_ptr<MemoryStore> s)
+    : store(s ? std::move(s) : std::make_shared<MemoryStore>()) {
+    const LoadedContent& content = sharedContent();
+    linkSettings() = content.links;
+    stage = std::make_unique<Stage>(content.content, gameClasses(), services);
+    stage->start(kRootSymbol);
+    frames(2);  // frame 1 plays on into the title screen
+}
+
+std::optional<Point> HeadlessGame::clickPoint(const std::string& path) {
+    Clip* c = find(path);
+    if (!c) return std::nullopt;
+    for (Clip* p = c; p; p = p->parent())
+        if (!p->visible()) return std::nullopt;
+    Rect b = c->stageBounds();
+    if (b.empty()) return std::nullopt;
+    // The middle first, then a grid over the bounds (for shapes that are not rectangles).
+    if (stage->clickTargetAt(b.center()) == c) return b.center();
+    for (int i = 1; i < 8; ++i)
+        for (int j = 1; j < 8; ++j) {
+            Point p{b.x + b.w * i / 8, b.y + b.h * j / 8};
+            if (stage->clickTargetAt(p) == c) return p;
+        }
+    return std::nullopt;
+}
+
+bool HeadlessGame::clickable(const std::string& path) {
+    return clickPoint(path).has_value();
+}
+
+bool HeadlessGame::click(const std::string& path) {
+    auto at = clickPoint(path);
+    if (!at) return false;
+    Point p = *at;
+    stage->pointerDown(p);
+    stage->pointerUp(p);
+    return true;
+}
+
+bool HeadlessGame::doubleClick(const std::string& path) {
+    if (!click(path)) return false;
+    advance(100);
+    return click(path);
+}
+
+bool HeadlessGame::enterLevel(int level) {
+    if (root().currentFrame() != MainGame::kTitleFrame && !click("menumc/backbtn")) return false;
+    if (!click("startbtn")) return false;
+    if (!click("mc_levels/l" + std::to_string(level))) return false;
+    return root().currentFrame() == MainGame::levelFrame(level);
+}
+
+}  // namespace fc

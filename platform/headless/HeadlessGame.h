@@ -1,0 +1,51 @@
+// The whole game without a window, driven by clicks on named clips and a virtual clock.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ClassRegistry.h"
+#include "ContentLoader.h"
+#include "HeadlessServices.h"
+#include "MainGame.h"
+#include "Stage.h"
+
+namespace fc {
+
+// Content loaded once per process: loading and checking it is the slow part of a boot.
+const LoadedContent& sharedContent();
+const ClassRegistry& gameClasses();
+
+class HeadlessGame {
+  public:
+    // Boots to the title screen. `store` may be given to carry saved progress over a restart.
+    explicit HeadlessGame(std::shared_ptr<MemoryStore> store = nullptr);
+
+    MainGame& root() { return stage->rootAs<MainGame>(); }
+    // The clip at a path from the root ("mg/arrowleft"), or nullptr.
+    Clip* find(const std::string& path) { return stage->root()->find(path); }
+    // Clicks the middle of a clip's visible area like a pointer would. Returns false when
+    // the clip is missing, hidden, or the click would reach another clip.
+    bool click(const std::string& path);
+    bool doubleClick(const std::string& path);
+    // Whether a pointer click on the clip would reach it now.
+    bool clickable(const std::string& path);
+    // A stage point where a click would reach the clip, if there is one.
+    std::optional<Point> clickPoint(const std::string& path);
+    void advance(double ms) { stage->advance(ms); }
+    // Moves the clock on by whole frames.
+    void frames(int n) { stage->advance(n * 1000.0 / Stage::kFrameRate + 0.01); }
+    std::string view() { return find("mg") ? find("mg")->currentLabel() : ""; }
+    // Title -> level select -> level N.
+    bool enterLevel(int level);
+
+    std::shared_ptr<MemoryStore> store;
+    RecordingAudio audio;
+    RecordingBrowser browser;
+    RecordingApp app;
+    CollectingLog log;
+    Services services{*store, audio, browser, app, log};
+    std::unique_ptr<Stage> stage;
+};
+
+}  // namespace fc

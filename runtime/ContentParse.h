@@ -1,0 +1,33 @@
+// Turns the text of content files into symbols and checks them: every reference resolves,
+// every span fits, and every child a behaviour class looks up exists where it expects it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ClassRegistry.h"
+#include "Symbol.h"
+
+namespace fc {
+
+struct ContentErrors {
+    std::vector<std::string> list;
+    void add(const std::string& file, const std::string& symbol, const std::string& what) {
+        list.push_back(file + ": symbol '" + symbol + "': " + what);
+    }
+    bool empty() const { return list.empty(); }
+};
+
+// Reads one symbols file (JSON with comments) into `out`.
+void parseSymbolsFile(const std::string& file, const std::string& text, Content& out,
+                      ContentErrors& errors);
+
+// Width and height of an SVG document from its root element.
+std::optional<std::pair<double, double>> parseSvgSize(const std::string& text);
+
+// Expands inline placements, settles frame counts and spans, then checks references and
+// the children that registered classes need.
+void finishContent(Content& content, const ClassRegistry& classes, ContentErrors& errors);
+
+}  // namespace fc

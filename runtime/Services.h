@@ -1,0 +1,64 @@
+// The small interfaces through which the runtime and the game reach the outside world.
+// The desktop backend implements them with SDL; tests use recording fakes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace fc {
+
+using StoreValue = std::variant<std::int64_t, std::string>;
+
+// A persistent key-value store opened by name.
+class KeyValueStore {
+  public:
+    virtual ~KeyValueStore() = default;
+    virtual std::optional<StoreValue> get(const std::string& key) const = 0;
+    virtual void set(const std::string& key, StoreValue value) = 0;
+    virtual void flush() = 0;  // write to durable storage; failures are logged, not thrown
+    virtual void clear() = 0;  // remove every key and the stored file
+};
+
+// Music on one channel at a time, effects on a channel of their own.
+class Audio {
+  public:
+    virtual ~Audio() = default;
+    // Starts a track from a position in ms; returns a handle for the playing channel.
+    virtual int playMusic(const std::string& track, int fromMs) = 0;
+    virtual void stopMusic(int handle) = 0;
+    virtual int musicPosition(int handle) const = 0;
+    virtual void playEffect(const std::string& sound) = 0;
+    // Called on the game thread, as an event of its own, when a track played to its end.
+    virtual void setMusicEndHandler(std::function<void(int handle)> handler) = 0;
+};
+
+class Browser {
+  public:
+    virtual ~Browser() = default;
+    virtual void open(const std::string& url) = 0;
+};
+
+class App {
+  public:
+    virtual ~App() = default;
+    virtual void quit() = 0;
+};
+
+class Log {
+  public:
+    virtual ~Log() = default;
+    virtual void warn(const std::string& message) = 0;
+};
+
+struct Services {
+    KeyValueStore& store;
+    Audio& audio;
+    Browser& browser;
+    App& app;
+    Log& log;
+};
+
+}  // namespace fc

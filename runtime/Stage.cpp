@@ -1,0 +1,336 @@
+#include "Stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fc {
+
+namespace {
+constexpr int kMaxEnterDepth = 64;
+constexpr double kTickMs = 1000.0 / Stage::kFrameRate;
+}  // namespace
+
+Stage::Stage(const Content& content, const ClassRegistry& classes, Services& services)
+    : content_(content), classes_(classes), services_(services) {
+    standIn_ = std::make_shared<Clip>();
+    standIn_->stage_ = this;
+    standIn_->name_ = "(missing)";
+}
+
+Stage::~Stage() {
+    // Break parent links first so that no clip outlives the stage it points to.
+    if (root_) root_->detachSubtree();
+    tweens_.clear();
+}
+
+void Stage::initClip(Clip& c, const Symbol* s) {
+    c.stage_ = this;
+    c.symbol_ = s;
+    c.kind_ = Clip::Kind::Symbol;
+}
+
+Clip& Stage::start(const std::string& rootSymbol) {
+    const Symbol* s = content_.symbol(rootSymbol);
+    root_ = s ? classes_.make(s->className) : std::make_shared<Clip>();
+    initClip(*root_, s);
+    root_->name_ = "root";
+    ++eventDepth_;
+    root_->build();
+    --eventDepth_;
+    endOfEvent();
+    return *root_;
+}
+
+std::shared_ptr<Clip> Stage::create(const std::string& symbol) {
+    const Symbol* s = content_.symbol(symbol);
+    if (!s) {
+        warnOnce("no symbol '" + symbol + "'");
+        return nullptr;
+    }
+    auto c = classes_.make(s->className);
+    initClip(*c, s);
+    c->build();
+    return c;
+}
+
+std::shared_ptr<Clip> Stage::buildChild(const Placement& p, Clip* parent, size_t index,
+                                        int placementIndex) {
+    std::shared_ptr<Clip> c;
+    const Symbol* s = nullptr;
+    if (p.kind == Placement::Kind::Symbol) {
+        s = content_.symbol(p.ref);
+        c = classes_.make(s ? s->className : "");
+    } else {
+        c = std::make_shared<Clip>();
+    }
+    initClip(*c, s);
+    switch (p.kind) {
+        case Placement::Kind::Picture: {
+            c->kind_ = Clip::Kind::Picture;
+            auto it = content_.art.find(p.ref);
+            c->art_ = it == content_.art.end() ? nullptr : &it->second;
+            break;
+        }
+        case Placement::Kind::Text:
+            c->kind_ = Clip::Kind::Text;
+            c->textStyle_ = p.text;
+            c->text_ = p.text.value;
+            break;
+        case Placement::Kind::Hit:
+            c->kind_ = Clip::Kind::Hit;
+            c->hit_ = p.hit;
+            break;
+        case Placement::Kind::Symbol:
+            break;
+    }
+    c->applyPlacement(p);
+    c->placementIndex_ = placementIndex;
+    c->attachTo(parent, index);
+    if (c->kind_ == Clip::Kind::Symbol) c->build();
+    return c;
+}
+
+// ---------------------------------------------------------------- scheduler
+
+void Stage::schedule(double time, std::function<void()> fn) {
+    queue_.push({time, seq_++, std::move(fn)});
+}
+
+double Stage::nextEventTime() const {
+    auto copy = queue_;  // small; the queue holds a handful of entries
+    return copy.empty() ? -1.0 : copy.top().time;
+}
+
+void Stage::advanceTo(double ms) {
+    while (!queue_.empty() && queue_.top().time <= ms) {
+        Event e = queue_.top();
+        queue_.pop();
+        now_ = std::max(now_, e.time);
+        updateTweens();
+        ++eventDepth_;
+        e.fn();
+        --eventDepth_;
+        endOfEvent();
+    }
+    now_ = std::max(now_, ms);
+    updateTweens();
+}
+
+void Stage::runEvent(const std::function<void()>& fn) {
+    ++eventDepth_;
+    fn();
+    --eventDepth_;
+    endOfEvent();
+}
+
+void Stage::endOfEvent() {
+    if (eventDepth_ > 0) return;
+    // Freeing a clip can free others it held; swap first so the loop sees a stable list.
+    while (!graveyard_.empty()) {
+        auto dead = std::move(graveyard_);
+        graveyard_.clear();
+        dead.clear();
+    }
+}
+
+void Stage::clipStartedPlaying(Clip* c) {
+    if (c->removed_ || (!c->parent_ && c != root_.get())) return;
+    if (std::find(playing_.begin(), playing_.end(), c) == playing_.end()) playing_.push_back(c);
+    scheduleTick();
+}
+
+void Stage::scheduleTick() {
+    if (tickScheduled_) return;
+    tickScheduled_ = true;
+    // Ticks fall on one fixed grid so that every playing clip advances together.
+    double next = (std::floor(now_ / kTickMs) + 1) * kTickMs;
+    schedule(next, [this] { tick(); });
+}
+
+void Stage::tick() {
+    tickScheduled_ = false;
+    auto snapshot = playing_;
+    for (Clip* c : snapshot) {
+        if (std::find(playing_.begin(), playing_.end(), c) == playing_.end()) continue;
+        if (c->removed_ || !c->playing_) continue;
+        int next = c->frame_ + 1;
+        if (next > c->totalFrames()) next = 1;  // playing on past the end wraps
+        c->enterFrame(next);
+        if (!c->removed_ && c->frame_ == next && c->symbol_) {
+            auto& stops = c->symbol_->stopAt;
+            if (std::find(stops.begin(), stops.end(), next) != stops.end()) c->stop();
+        }
+    }
+    playing_.erase(std::remove_if(playing_.begin(), playing_.end(),
+                                  [](Clip* c) { return c->removed_ || !c->playing_; }),
+                   playing_.end());
+    if (!playing_.empty()) scheduleTick();
+}
+
+std::shared_ptr<TimerState> Stage::scheduleTimer(Clip* owner, int id, int periodMs,
+                                                 std::function<void()> fn) {
+    auto t = std::make_shared<TimerState>();
+    t->owner = owner;
+    t->id = id;
+    t->periodMs = periodMs;
+    t->fn = std::move(fn);
+    armTimer(t, now_ + periodMs);
+    return t;
+}
+
+void Stage::armTimer(std::weak_ptr<TimerState> weak, double at) {
+    schedule(at, [this, weak] {
+        auto s = weak.lock();
+        if (!s || s->cancelled) return;
+        double due = now_ + s->periodMs;
+        auto fn = s->fn;  // a copy: the timer may be cleared from inside
+        fn();
+        if (!s->cancelled) armTimer(weak, due);
+    });
+}
+
+void Stage::cancelTimersOf(Clip* c) {
+    for (auto& [id, t] : c->timers_) t->cancelled = true;
+    c->timers_.clear();
+    for (auto& t : c->tweens_) t->cancelled = true;
+    c->tweens_.clear();
+    playing_.erase(std::remove(playing_.begin(), playing_.end(), c), playing_.end());
+}
+
+void Stage::startTween(std::shared_ptr<TweenState> t) {
+    tweens_.push_back(t);
+    std::weak_ptr<TweenState> weak = t;
+    schedule(t->startMs + t->durationMs, [this, weak] {
+        auto s = weak.lock();
+        if (!s || s->cancelled) return;
+        s->cancelled = true;  // finished: no further updates
+        s->owner->set(s->prop, s->to);
+        auto& own = s->owner->tweens_;
+        own.erase(std::remove(own.begin(), own.end(), s), own.end());
+        tweens_.erase(std::remove(tweens_.begin(), tweens_.end(), s), tweens_.end());
+        if (s->onEnd) {
+            auto end = s->onEnd;
+            end();
+        }
+    });
+}
+
+void Stage::updateTweens() {
+    tweens_.erase(
+        std::remove_if(tweens_.begin(), tweens_.end(), [](auto& t) { return t->cancelled; }),
+        tweens_.end());
+    for (auto& t : tweens_) {
+        double k = t->durationMs <= 0 ? 1.0 : (now_ - t->startMs) / t->durationMs;
+        k = std::clamp(k, 0.0, 1.0);
+        t->owner->set(t->prop, t->from + (t->to - t->from) * k);
+    }
+}
+
+void Stage::clipRemoved(std::shared_ptr<Clip> c) {
+    if (auto d = downTarget_.lock(); d && d->removed_) downTarget_.reset();
+    graveyard_.push_back(std::move(c));
+    if (eventDepth_ == 0) endOfEvent();
+}
+
+bool Stage::enterDepthOk() {
+    if (enterDepth_ >= kMaxEnterDepth) {
+        warnOnce("frame jumps nested too deeply; a frame script keeps jumping");
+        return false;
+    }
+    ++enterDepth_;
+    return true;
+}
+
+void Stage::warnOnce(const std::string& message) {
+    if (std::find(warned_.begin(), warned_.end(), message) != warned_.end()) return;
+    warned_.push_back(message);
+    services_.log.warn(message);
+}
+
+Clip& Stage::standIn() {
+    // The stand-in is never on the stage; whatever code does to it is dropped.
+    standIn_->children_.clear();
+    standIn_->onClick_ = nullptr;
+    standIn_->onDoubleClick_ = nullptr;
+    return *standIn_;
+}
+
+// ---------------------------------------------------------------- input
+
+Clip* Stage::hitLeaf(Clip& c, Point p, const Matrix& parentM) const {
+    if (!c.visible_ || !c.mouseEnabled_) return nullptr;
+    Matrix m = parentM * c.localMatrix();
+    for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it)
+        if (Clip* hit = hitLeaf(**it, p, m)) return hit;
+    if (c.kind_ != Clip::Kind::Symbol && c.leafContains(m.inverted().apply(p))) return &c;
+    return nullptr;
+}
+
+Clip* Stage::clickTargetAt(Point p) const {
+    if (!root_) return nullptr;
+    Clip* leaf = hitLeaf(*root_, p, Matrix{});
+    if (!leaf) return nullptr;
+    // A clip that takes clicks as one whole stands for everything inside it.
+    Clip* start = leaf;
+    for (Clip* a = leaf->parent_; a; a = a->parent_)
+        if (!a->mouseChildren_) start = a;
+    for (Clip* a = start; a; a = a->parent_)
+        if (a->hasClickHandler()) return a;
+    return nullptr;
+}
+
+void Stage::pointerDown(Point p) {
+    if (inputBlocked_) {
+        downTarget_.reset();
+        return;
+    }
+    Clip* t = clickTargetAt(p);
+    downTarget_ = t ? t->weak_from_this() : std::weak_ptr<Clip>();
+}
+
+void Stage::pointerUp(Point p) {
+    auto down = downTarget_.lock();
+    downTarget_.reset();
+    if (inputBlocked_ || !down) return;
+    Clip* t = clickTargetAt(p);
+    if (t != down.get()) return;
+    bool isDouble = lastClickTarget_.lock() == down && now_ - lastClickTime_ <= kDoubleClickMs;
+    runEvent([&] {
+        down->fireClick();
+        if (isDouble && !down->removed_) down->fireDoubleClick();
+    });
+    if (isDouble) {
+        lastClickTarget_.reset();
+        lastClickTime_ = -1e9;
+    } else {
+        lastClickTarget_ = down;
+        lastClickTime_ = now_;
+    }
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Stage::render(Painter& painter) const {
+    if (root_) renderClip(*root_, painter, Matrix{}, 1.0);
+}
+
+void Stage::renderClip(const Clip& c, Painter& painter, const Matrix& parentM,
+                       double parentAlpha) const {
+    if (!c.visible_) return;
+    double alpha = parentAlpha * c.alpha_;
+    if (alpha <= 0.0) return;
+    Matrix m = parentM * c.localMatrix();
+    switch (c.kind_) {
+        case Clip::Kind::Picture:
+            if (c.art_) painter.drawPicture(*c.art_, m, alpha);
+            break;
+        case Clip::Kind::Text:
+            if (!c.text_.empty()) painter.drawText(c.textStyle_, c.text_, m, alpha);
+            break;
+        default:
+            break;
+    }
+    for (auto& ch : c.children_) renderClip(*ch, painter, m, alpha);
+}
+
+}  // namespace fc
