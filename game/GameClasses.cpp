@@ -1,15 +1,22 @@
 #include "GameClasses.h"
 
+#include "ItemCatalogue.h"
 #include "ItemMc.h"
 #include "ItemSubmc.h"
 #include "ItemsBar.h"
+#include "Level1Classes.h"
 #include "MainGame.h"
 #include "Viewmc.h"
+#include "g1_vm_bangtou.h"
+#include "g1_vm_salun.h"
+#include "g1_vm_stick.h"
 #include "gameScene.h"
 #include "mcMenu.h"
 #include "mc_charpter1.h"
 #include "mc_levels.h"
 #include "msgmc.h"
+#include "vm_g1_key1.h"
+#include "vm_g1_metalpiece.h"
 
 namespace fc {
 
@@ -38,12 +45,24 @@ void registerGameClasses(ClassRegistry& r) {
         "mc_levels",
         {{"l1", ""}, {"l2", ""}, {"l3", ""}, {"l4", ""}, {"backbtn", ""}, {"delsave", ""}});
     r.add<mc_charpter1>("mc_charpter1");
-    r.add<ItemsBar>("ItemsBar",
-                    {{"logourl", ""}, {"wklink", ""}, {"selframe", ""}, {"zoomin", ""}});
+    std::vector<ClassNeed> bar = {
+        {"logourl", ""}, {"wklink", ""}, {"selframe", ""}, {"zoomin", ""}};
+    for (auto& item : kItemCatalogue) bar.push_back({std::string(item.name), ""});
+    r.add<ItemsBar>("ItemsBar", bar);
     r.add<ItemMc>("ItemMc");
     r.add<Viewmc>("Viewmc", {{"closebtn", ""}, {"itemsmc", ""}});
-    r.add<ItemSubmc>("ItemSubmc");
+    r.add<ItemSubmc>("ItemSubmc", {{"g1_salun", "g1_salun"},
+                                   {"g1_key1", "g1_key1"},
+                                   {"g1_bangtou", "g1_bangtou"},
+                                   {"stick", "g1_stick"},
+                                   {"g1_metalpiece", "g1_metalpiece"}});
+    r.add<g1_vm_salun>("g1_vm_salun");
+    r.add<vm_g1_key1>("vm_g1_key1");
+    r.add<g1_vm_bangtou>("g1_vm_bangtou");
+    r.add<g1_vm_stick>("g1_vm_stick");
+    r.add<vm_g1_metalpiece>("vm_g1_metalpiece");
     r.add<gameScene>("gameScene", SceneBase::needsOf(gameScene::levelMap()));
+    registerLevel1Classes(r);
 }
 
 }  // namespace fc

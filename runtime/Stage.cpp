@@ -142,9 +142,12 @@ void Stage::clipStartedPlaying(Clip* c) {
 void Stage::scheduleTick() {
     if (tickScheduled_) return;
     tickScheduled_ = true;
-    // Ticks fall on one fixed grid so that every playing clip advances together.
-    double next = (std::floor(now_ / kTickMs) + 1) * kTickMs;
-    schedule(next, [this] { tick(); });
+    // Ticks fall on one fixed grid so that every playing clip advances together; counted in
+    // whole ticks so that rounding never puts two ticks on one time.
+    auto index = static_cast<std::int64_t>(std::floor(now_ / kTickMs + 1e-9)) + 1;
+    index = std::max(index, lastTick_ + 1);
+    lastTick_ = index;
+    schedule(static_cast<double>(index) * kTickMs, [this] { tick(); });
 }
 
 void Stage::tick() {

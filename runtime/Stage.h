@@ -125,6 +125,7 @@ class Stage {
     std::uint64_t seq_ = 0;
     std::priority_queue<Event, std::vector<Event>, std::greater<Event>> queue_;
     bool tickScheduled_ = false;
+    std::int64_t lastTick_ = 0;
     std::vector<Clip*> playing_;
     std::vector<std::shared_ptr<TweenState>> tweens_;
     std::vector<std::shared_ptr<Clip>> graveyard_;

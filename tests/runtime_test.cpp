@@ -136,6 +136,14 @@ TEST(Timeline, PlayingAdvancesAtTheFrameRateWrapsAndStopsWhereTold) {
     EXPECT_EQ(once.currentFrame(), 1);
 }
 
+TEST(Timeline, LongPlaysAdvanceExactlyOneFramePerTick) {
+    Fixture f(R"({"symbols": {"Root": {"frames": 300}}})");
+    Clip& root = f.start();
+    root.play();
+    f.stage->advance(1000.0 / Stage::kFrameRate * 240 + 0.01);
+    EXPECT_EQ(root.currentFrame(), 241);
+}
+
 TEST(Timeline, KeyframesInterpolateLinearlyAndHoldOutside) {
     Fixture f(R"({"symbols": {"Root": {"frames": 12, "children": [
       {"picture": "box", "name": "p", "x": 5, "keys": [{"f": 2, "x": 0, "alpha": 0},

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "GameVars.h"
-#include "ItemsBar.h"
 #include "Langs.h"
 #include "LinkSettings.h"
 #include "Stage.h"
@@ -206,18 +205,6 @@ void MainGame::show_results() {
     usedTime = lv1_time + lv2_time + lv3_time + lv4_time;
     std::uint32_t m = usedTime / 60, s = usedTime - 60 * m;
     at("usedtime").setText(std::to_string(m) + " m " + std::to_string(s) + " s ");
-}
-
-// ---------------------------------------------------------------- items
-
-ItemMc* MainGame::item(const std::string& name) const {
-    auto* bar = dynamic_cast<ItemsBar*>(child("itemsbar"));
-    return bar ? bar->item(name) : nullptr;
-}
-
-bool MainGame::usedUp(const std::string& name) const {
-    ItemMc* it = item(name);
-    return it && it->puton;
 }
 
 // ---------------------------------------------------------------- save store

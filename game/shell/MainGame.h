@@ -16,6 +16,7 @@
 namespace fc {
 
 class ItemMc;
+class ItemsBar;
 
 class MainGame : public Clip {
   public:
@@ -50,10 +51,31 @@ class MainGame : public Clip {
     // Opens a link address if it is a web or file address; anything else is refused.
     void openLink(const std::string& url);
 
-    // --- items ---
+    // --- items (MainGameItems.cpp) ---
+    struct EmptyItem {
+        double item_x = 0, item_y = 0;
+        int place_i = 0;  // 0: no slot was free
+    };
+    ItemsBar* itemsbar() const;
     // The bar's item clip of that name, or nullptr.
     ItemMc* item(const std::string& name) const;
     bool usedUp(const std::string& name) const;
+    bool found(const std::string& name) const;
+    // Takes the lowest free slot and returns its place in bar units.
+    EmptyItem get_emptyitem();
+    bool hasFreeSlot() const;
+    // The pick up sequence for a clip lying in a view that stands for `item`: points, the
+    // item's message, `finds`, and the flight to the bar. Refused (nothing changes) when the
+    // bar is full or the item was found already.
+    bool pickUp(Clip& viewClip);
+    void MV_this(Clip& viewClip, ItemMc& item);
+    void hidenit(Clip& flying);
+    // The item a hotspot acts on: true while `item` is the selected item.
+    bool isSelected(const std::string& item) const;
+    // Uses up an item: hidden, used, deselected, its slot freed.
+    void consume_item(const std::string& item);
+    // Hides a clip lying in a view once its item has been found.
+    void hideIfFound(Clip& viewClip) const;
 
     // --- music ---
     void startLevelMusic(int level);
@@ -114,7 +136,8 @@ class MainGame : public Clip {
     void resetPuzzleFields();
     void drawCodes();
     int draw(int n) { return static_cast<int>(random() * n) + 1; }
-    void freeSlots() { myArray.fill(0); }
+    // Marks the slots free, but for those still held by items in the bar.
+    void freeSlots();
     void showLevelOverlays(bool shown);
     void levelStart(int level);
     void wireTitle();

@@ -29,6 +29,7 @@ void MainGame::toggleMute() {
         isplay = true;
         channel = audio.playMusic(trackName(frame_i), pausePosition);
     }
+    at("menumc/mubtn").gotoAndStop(mute_i);
 }
 
 }  // namespace fc

@@ -12,10 +12,7 @@ void mcMenu::onBuilt() {
     at("btn_resume").setOnClick([this] { setVisible(false); });
     at("backbtn").setOnClick([&root] { root.gotoAndStop(MainGame::kTitleFrame); });
     at("loadbtn").setOnClick([&root] { root.gotoAndStop(MainGame::kLevelSelectFrame); });
-    music.setOnClick([&root, &music] {
-        root.toggleMute();
-        music.gotoAndStop(root.mute_i);
-    });
+    music.setOnClick([&root] { root.toggleMute(); });
 }
 
 }  // namespace fc

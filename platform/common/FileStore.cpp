@@ -72,6 +72,8 @@ void FileStore::load() {
 void FileStore::setAside(const std::string& why) {
     std::string aside = path_ + ".bad-" + std::to_string(std::time(nullptr));
     std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec); ++n)  // never over an earlier bad file
+        aside = path_ + ".bad-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
     fs::rename(path_, aside, ec);
     if (ec)
         log_.warn("save file " + path_ + " " + why + " and could not be moved aside (" +

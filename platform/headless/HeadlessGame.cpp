@@ -1,5 +1,6 @@
 #include "HeadlessGame.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -74,9 +75,18 @@ bool HeadlessGame::doubleClick(const std::string& path) {
     return click(path);
 }
 
+void HeadlessGame::alignToTick() {
+    double tick = 1000.0 / Stage::kFrameRate;
+    stage->advanceTo((std::floor(stage->now() / tick) + 1) * tick + 0.001);
+}
+
 bool HeadlessGame::enterLevel(int level) {
-    if (root().currentFrame() != MainGame::kTitleFrame && !click("menumc/backbtn")) return false;
-    if (!click("startbtn")) return false;
+    int at = root().currentFrame();
+    if (at >= MainGame::levelFrame(1) && at <= MainGame::levelFrame(4)) {
+        if (!click("menubtn") || !click("menumc/loadbtn")) return false;
+    } else if (at == MainGame::kTitleFrame) {
+        if (!click("startbtn")) return false;
+    }
     if (!click("mc_levels/l" + std::to_string(level))) return false;
     return root().currentFrame() == MainGame::levelFrame(level);
 }

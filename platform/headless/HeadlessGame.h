@@ -35,6 +35,8 @@ class HeadlessGame {
     void advance(double ms) { stage->advance(ms); }
     // Moves the clock on by whole frames.
     void frames(int n) { stage->advance(n * 1000.0 / Stage::kFrameRate + 0.01); }
+    // Moves the clock to just past the next frame tick, so frame counts that follow are exact.
+    void alignToTick();
     std::string view() { return find("mg") ? find("mg")->currentLabel() : ""; }
     // Title -> level select -> level N.
     bool enterLevel(int level);

@@ -34,6 +34,11 @@ int RecordingAudio::musicPosition(int handle) const {
     auto it = positions.find(handle);
     return it == positions.end() ? 0 : it->second;
 }
+void RecordingAudio::finish(int handle) {
+    for (auto& t : tracks)
+        if (t.handle == handle) t.stopped = true;
+    if (onEnd) onEnd(handle);
+}
 void RecordingAudio::playEffect(const std::string& sound) {
     effects.push_back(sound);
 }

@@ -36,7 +36,9 @@ class RecordingAudio : public Audio {
     void playEffect(const std::string& sound) override;
     void setMusicEndHandler(std::function<void(int)> handler) override { onEnd = handler; }
 
-    // The track on `handle` that is still playing, or nullptr.
+    // Lets the track on `handle` reach its end, as the audio device would.
+    void finish(int handle);
+    // The track that is still playing, or nullptr.
     const Track* playing() const;
     std::vector<Track> tracks;
     std::vector<std::string> effects;

@@ -1,0 +1,123 @@
+// The item operations of MainGame that every puzzle uses: pick up with its flight to the
+// bar, the selected-item test, and using an item up.
+#include "ItemCatalogue.h"
+#include "ItemsBar.h"
+#include "Langs.h"
+#include "MainGame.h"
+
+namespace fc {
+
+namespace {
+constexpr double kFlightSeconds = 0.3;
+}
+
+ItemsBar* MainGame::itemsbar() const {
+    return dynamic_cast<ItemsBar*>(child("itemsbar"));
+}
+
+ItemMc* MainGame::item(const std::string& name) const {
+    ItemsBar* bar = itemsbar();
+    return bar ? bar->item(name) : nullptr;
+}
+
+bool MainGame::usedUp(const std::string& name) const {
+    ItemMc* it = item(name);
+    return it && it->puton;
+}
+
+bool MainGame::found(const std::string& name) const {
+    ItemMc* it = item(name);
+    return it && it->finds == 1;
+}
+
+void MainGame::freeSlots() {
+    myArray.fill(0);
+    // An item still in the bar (picked up in a level left through the menu) keeps its slot,
+    // so that no slot ever holds two items.
+    ItemsBar* bar = itemsbar();
+    if (!bar) return;
+    for (auto& c : bar->children()) {
+        auto* it = dynamic_cast<ItemMc*>(c.get());
+        if (it && it->finds == 1 && !it->puton && it->itembar_i >= 1 &&
+            it->itembar_i <= ItemsBar::kSlots)
+            myArray[it->itembar_i - 1] = 1;
+    }
+}
+
+bool MainGame::hasFreeSlot() const {
+    for (int taken : myArray)
+        if (taken == 0) return true;
+    return false;
+}
+
+MainGame::EmptyItem MainGame::get_emptyitem() {
+    for (int n = 1; n <= ItemsBar::kSlots; ++n) {
+        if (myArray[n - 1] == 0) {
+            myArray[n - 1] = 1;
+            return {0, (n - 1) * ItemsBar::kSlotPitch, n};
+        }
+    }
+    return {};
+}
+
+bool MainGame::pickUp(Clip& viewClip) {
+    ItemMc* it = item(viewClip.name());
+    if (!it || it->finds == 1 || !hasFreeSlot()) return false;
+    sendScore();
+    showmsg(Langs::text(pickupLang(it->name())));
+    it->finds = 1;
+    MV_this(viewClip, *it);
+    return true;
+}
+
+void MainGame::MV_this(Clip& viewClip, ItemMc& it) {
+    stage().services().audio.playEffect("getitem");
+    EmptyItem slot = get_emptyitem();
+    if (slot.place_i == 0) return;  // a full bar takes nothing (pickUp checks first)
+    it.itembar_i = slot.place_i;
+    it.setPosition(slot.item_x, slot.item_y);
+    storeWrite(it.name() + "_i", std::int64_t{slot.place_i});
+    Matrix end = it.stageMatrix();
+    // The clip leaves its view for the top of the root, keeping its place on screen, and
+    // flies into the slot, shrinking to the bar's size on the way.
+    viewClip.moveTo(*this);
+    viewClip.tween(Prop::X, end.tx, kFlightSeconds);
+    viewClip.tween(Prop::ScaleX, viewClip.scaleX() * end.scaleX(), kFlightSeconds);
+    viewClip.tween(Prop::ScaleY, viewClip.scaleY() * end.scaleY(), kFlightSeconds);
+    std::weak_ptr<Clip> flying = viewClip.weak_from_this();
+    viewClip.tween(Prop::Y, end.ty, kFlightSeconds, [this, flying] {
+        if (auto f = flying.lock()) hidenit(*f);
+    });
+    stage().setInputBlocked(true);
+}
+
+void MainGame::hidenit(Clip& flying) {
+    std::string name = flying.name();
+    if (ItemMc* it = item(name)) it->setVisible(true);
+    flying.remove();
+    stage().setInputBlocked(false);
+    storeWrite(name + "_finds", std::int64_t{1});
+}
+
+bool MainGame::isSelected(const std::string& name) const {
+    ItemMc* it = item(name);
+    return it && it->curState == 1;
+}
+
+void MainGame::consume_item(const std::string& name) {
+    ItemMc* it = item(name);
+    if (!it || it->puton) return;  // used up once only: its old slot may be another's now
+    it->puton = true;
+    it->setVisible(false);
+    it->curState = 0;
+    itemsbar()->hideSelection();
+    // Free the slot the item held, and only that one.
+    if (it->itembar_i >= 1 && it->itembar_i <= ItemsBar::kSlots && myArray[it->itembar_i - 1] == 1)
+        myArray[it->itembar_i - 1] = 0;
+}
+
+void MainGame::hideIfFound(Clip& viewClip) const {
+    if (found(viewClip.name())) viewClip.setVisible(false);
+}
+
+}  // namespace fc

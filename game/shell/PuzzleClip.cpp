@@ -1,0 +1,66 @@
+#include "PuzzleClip.h"
+
+#include "ItemsBar.h"
+#include "Langs.h"
+#include "MainGame.h"
+#include "SceneBase.h"
+
+namespace fc {
+
+void PuzzleClip::onBuilt() {
+    root_ = &stage().rootAs<MainGame>();
+    bar_ = root_->itemsbar();
+    stop();
+    if (bar_) setup();
+}
+
+SceneBase* PuzzleClip::scene() const {
+    for (Clip* p = parent(); p; p = p->parent())
+        if (auto* s = dynamic_cast<SceneBase*>(p)) return s;
+    return nullptr;
+}
+
+void PuzzleClip::offerItem(const std::string& path) {
+    Clip& clip = at(path);
+    if (found(clip.name())) {
+        clip.setVisible(false);
+        return;
+    }
+    clip.setOnClick([this, &clip] { root().pickUp(clip); });
+}
+
+void PuzzleClip::useItemOn(const std::string& spot, const std::string& item, int lang,
+                           std::function<void()> then, int refusal) {
+    at(spot).setOnClick([this, item, lang, then, refusal] {
+        if (selected(item)) {
+            root().consume_item(item);
+            say(lang);
+            if (then) then();
+        } else if (refusal) {
+            say(refusal);
+        }
+    });
+}
+
+void PuzzleClip::say(int lang) const {
+    root_->showmsg(Langs::text(lang));
+}
+bool PuzzleClip::used(const std::string& item) const {
+    return root_->usedUp(item);
+}
+bool PuzzleClip::found(const std::string& item) const {
+    return root_->found(item);
+}
+bool PuzzleClip::selected(const std::string& item) const {
+    return root_->isSelected(item);
+}
+
+void PuzzleClip::showFrame(const std::string& path, int frame) {
+    at(path).gotoAndStop(frame);
+}
+
+void PuzzleClip::showIf(const std::string& path, bool shown) {
+    at(path).setVisible(shown);
+}
+
+}  // namespace fc

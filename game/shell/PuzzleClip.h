@@ -1,0 +1,56 @@
+// What every puzzle clip stands on: the root and the item bar, taken when built, and the
+// patterns that repeat across puzzles, each written once here.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Clip.h"
+
+namespace fc {
+
+class MainGame;
+class ItemsBar;
+class SceneBase;
+
+class PuzzleClip : public Clip {
+  public:
+    void onBuilt() override;
+
+  protected:
+    // Wiring of the puzzle, run once the root and the bar are known.
+    virtual void setup() = 0;
+
+    MainGame& root() const { return *root_; }
+    ItemsBar& bar() const { return *bar_; }
+    // The scene clip this puzzle sits in (for puzzle jumps), or nullptr.
+    SceneBase* scene() const;
+
+    // The clip `path` stands for an item lying here: hidden once found, else a click picks
+    // it up.
+    void offerItem(const std::string& path);
+    // A click on `spot` with `item` selected uses it up, shows `lang` and runs `then`; with
+    // another item or none it shows `refusal` (0: nothing happens).
+    void useItemOn(const std::string& spot, const std::string& item, int lang,
+                   std::function<void()> then, int refusal = 0);
+    // Shows message number `lang`.
+    void say(int lang) const;
+    bool used(const std::string& item) const;
+    bool found(const std::string& item) const;
+    bool selected(const std::string& item) const;
+    // Shows frame `frame` of a child and stays there.
+    void showFrame(const std::string& path, int frame);
+    // Shows `path` when `shown`, hides it otherwise.
+    void showIf(const std::string& path, bool shown);
+
+  private:
+    MainGame* root_ = nullptr;
+    ItemsBar* bar_ = nullptr;
+};
+
+// Steps a dial value through 1..n and back to 1.
+inline int nextInCycle(int value, int n) {
+    return value >= n || value < 1 ? 1 : value + 1;
+}
+
+}  // namespace fc
