@@ -11,9 +11,20 @@ namespace fc {
 
 class ItemsBar : public Clip {
   public:
+    static constexpr int kSlots = 12;
+    static constexpr double kSlotPitch = 96;
+
     void onBuilt() override;
     // The bar's item clip of that name, or nullptr.
     ItemMc* item(const std::string& name) const;
+    // Click on an item: select it, deselect it, or move the selection to it.
+    void select(ItemMc& item);
+    void hideSelection();
+
+    ItemMc* last_item = nullptr;  // the item last selected through the bar; none when deselected
+
+  private:
+    void openViewer(const std::string& name);
 };
 
 }  // namespace fc

@@ -8,8 +8,10 @@ void Viewmc::onBuilt() {
 }
 
 void Viewmc::open(const std::string& item) {
+    Clip& pictures = at("itemsmc");
+    if (!pictures.symbol() || !pictures.symbol()->frameOf(item)) return;  // not an item
     setVisible(true);
-    at("itemsmc").gotoAndStop(item);
+    pictures.gotoAndStop(item);
 }
 
 void Viewmc::close() {

@@ -1,0 +1,24 @@
+// What the pictures of the item viewer share: combining the viewed item with the item
+// selected in the bar.
+#pragma once
+
+#include <string>
+
+#include "Clip.h"
+
+namespace fc {
+
+class MainGame;
+
+class ViewerPicture : public Clip {
+  protected:
+    MainGame& root() const;
+    // Uses up `ingredient` into `kept`: the kept item takes its second look in the bar and
+    // `lang` is shown.
+    void combine(const std::string& kept, const std::string& ingredient, int lang);
+    // Shows the picture's second look and takes no more clicks.
+    void showCombined();
+    void openInViewer(const std::string& item);
+};
+
+}  // namespace fc
