@@ -1,0 +1,55 @@
+#include "g1r1stone.h"
+
+#include "MainGame.h"
+
+namespace fc {
+
+namespace {
+int* dialField(MainGame& r, int i) {
+    int* fields[4] = {&r.scr_i1, &r.scr_i2, &r.scr_i3, &r.scr_i4};
+    return fields[i];
+}
+}  // namespace
+
+void g1r1stone::setup() {
+    if (used("g1_shizi")) {
+        showIf("scr", true);
+        showFrame("sz", 2);
+    } else {
+        showIf("scr", false);
+        useItemOn(
+            "sz/area1", "g1_shizi", 17,
+            [this] {
+                at("sz/area1").setOnClick(nullptr);
+                showFrame("sz", 2);
+                showIf("scr", true);
+            },
+            16);
+    }
+    if (root().stone_op == 1) {
+        showIf("ct", true);
+    } else {
+        showIf("ct", false);
+        check_ = setInterval(500, [this] { check(); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        std::string dial = "scr/s" + std::to_string(i + 1);
+        showFrame(dial, *dialField(root(), i));
+        at(dial).setOnClick([this, i, dial] {
+            int* field = dialField(root(), i);
+            *field = nextInCycle(*field, 6);
+            showFrame(dial, *field);
+        });
+    }
+}
+
+void g1r1stone::check() {
+    MainGame& r = root();
+    if (r.scr_i1 != 6 || r.scr_i2 != 2 || r.scr_i3 != 3 || r.scr_i4 != 5) return;
+    clearInterval(check_);
+    r.stone_op = 1;
+    showIf("ct", true);
+    say(18);
+}
+
+}  // namespace fc

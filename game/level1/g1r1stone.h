@@ -1,0 +1,17 @@
+// Close-up of the stone: the cross groove, four dials and the drawer they open.
+#pragma once
+
+#include "PuzzleClip.h"
+
+namespace fc {
+
+class g1r1stone : public PuzzleClip {
+  protected:
+    void setup() override;
+
+  private:
+    void check();
+    int check_ = 0;
+};
+
+}  // namespace fc

@@ -1,0 +1,49 @@
+#include "g1r33jiao.h"
+
+#include "MainGame.h"
+
+namespace fc {
+
+namespace {
+int* sliderField(MainGame& r, int i) {
+    int* fields[3] = {&r.hn_1, &r.hn_2, &r.hn_3};
+    return fields[i - 1];
+}
+}  // namespace
+
+void g1r33jiao::setup() {
+    for (int i = 1; i <= 3; ++i) showFrame("h" + std::to_string(i), *sliderField(root(), i));
+    useItemOn("area1", "g1_huaniu", 20, [this] {
+        showIf("h1", true);
+        showIf("area1", false);
+    });
+    bool installed = used("g1_huaniu");
+    showIf("h1", installed);
+    if (installed) showIf("area1", false);
+    if (root().r3j_op == 1) {
+        showIf("ct", true);
+        return;
+    }
+    showIf("ct", false);
+    for (int i = 1; i <= 3; ++i) {
+        std::string slider = "h" + std::to_string(i);
+        at(slider).setOnClick([this, i, slider] {
+            int* field = sliderField(root(), i);
+            *field = nextInCycle(*field, 4);
+            showFrame(slider, *field);
+        });
+    }
+    check_ = setInterval(500, [this] { check(); });
+}
+
+void g1r33jiao::check() {
+    MainGame& r = root();
+    if (r.hn_1 != 2 || r.hn_2 != 4 || r.hn_3 != 4) return;
+    clearInterval(check_);
+    r.r3j_op = 1;
+    say(21);
+    showIf("ct", true);
+    for (int i = 1; i <= 3; ++i) at("h" + std::to_string(i)).setOnClick(nullptr);
+}
+
+}  // namespace fc

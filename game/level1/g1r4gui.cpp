@@ -1,0 +1,41 @@
+#include "g1r4gui.h"
+
+#include <array>
+
+#include "MainGame.h"
+
+namespace fc {
+
+namespace {
+constexpr std::array<int, 16> kTarget = {2, 1, 1, 1, 2, 1, 2, 2, 2, 2, 1, 2, 1, 1, 1, 2};
+std::string button(int i) {
+    return "btn" + std::to_string(i + 1);
+}
+}  // namespace
+
+void g1r4gui::setup() {
+    for (int i = 0; i < 16; ++i) {
+        showFrame(button(i), root().r4g_b[i]);
+        at(button(i)).setOnClick([this, i] {
+            int& state = root().r4g_b[i];
+            state = state == 1 ? 2 : 1;
+            showFrame(button(i), state);
+        });
+    }
+    if (root().g1r4gui_op == 1) {
+        showIf("ct", true);
+        return;
+    }
+    showIf("ct", false);
+    check_ = setInterval(1000, [this] { check(); });
+}
+
+void g1r4gui::check() {
+    if (root().r4g_b != kTarget) return;
+    clearInterval(check_);
+    root().g1r4gui_op = 1;
+    for (int i = 0; i < 16; ++i) at(button(i)).setOnClick(nullptr);
+    showIf("ct", true);
+}
+
+}  // namespace fc

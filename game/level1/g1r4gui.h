@@ -1,0 +1,17 @@
+// Close-up of the button cabinet: sixteen buttons whose pattern opens a compartment.
+#pragma once
+
+#include "PuzzleClip.h"
+
+namespace fc {
+
+class g1r4gui : public PuzzleClip {
+  protected:
+    void setup() override;
+
+  private:
+    void check();
+    int check_ = 0;
+};
+
+}  // namespace fc

@@ -1,0 +1,24 @@
+#include "mctongfenggaimv.h"
+
+namespace fc {
+
+namespace {
+constexpr int kOpen = 55;
+}
+
+void mctongfenggaimv::setup() {
+    setFrameScript(kOpen, [this] {
+        stop();
+        offerItem("g1_handle");
+    });
+    if (used("g1_pick")) {
+        gotoAndStop(kOpen);
+        return;
+    }
+    useItemOn("area1", "g1_pick", 25, [this] {
+        showIf("area1", false);
+        gotoAndPlay(2);
+    });
+}
+
+}  // namespace fc
