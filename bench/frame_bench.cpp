@@ -1,0 +1,79 @@
+// CPU cost of one frame through the real painter, on a software renderer drawing into a
+// 1280x720 surface, with the texture cache warm.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "HeadlessGame.h"
+#include "SdlPainter.h"
+#include "SdlServices.h"
+
+namespace {
+
+struct Canvas {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Canvas() {
+        TTF_Init();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~Canvas() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        TTF_Quit();
+    }
+};
+
+Canvas& canvas() {
+    static Canvas c;
+    return c;
+}
+
+// A booted game in level 1 on the wall view "r1", with a painter on the shared canvas.
+struct LevelScene {
+    fc::HeadlessGame game;
+    fc::StderrLog log;
+    fc::SdlPainter painter{canvas().renderer, fc::sharedContent().folder + "/fonts", log};
+
+    LevelScene() {
+        game.enterLevel(1);
+        game.frames(61);  // past the level banner
+        event([&] { game.find("mg")->gotoAndStop("r1"); });
+        draw();  // fills the texture cache
+    }
+    void event(const std::function<void()>& fn) { game.stage->runEvent(fn); }
+    void draw() {
+        painter.paint(*game.stage);
+        SDL_RenderFlush(canvas().renderer);
+    }
+};
+
+void BM_StaticLevelView(benchmark::State& state) {
+    LevelScene scene;
+    for (auto _ : state) scene.draw();
+    state.counters["textures"] = double(scene.painter.cache().size());
+}
+BENCHMARK(BM_StaticLevelView)->Unit(benchmark::kMicrosecond);
+
+void BM_PopupAnimating(benchmark::State& state) {
+    LevelScene scene;
+    auto& root = scene.game.root();
+    const std::string message = "You get a rusty key.";
+    scene.event([&] { root.showmsg(message); });
+    fc::Clip& popup = root.at("msgmc");
+    for (auto _ : state) {
+        scene.game.advance(1000.0 / fc::Stage::kFrameRate);
+        if (!popup.playing()) scene.event([&] { popup.gotoAndPlay(2); });
+        popup.setVisible(true);
+        scene.draw();
+    }
+    state.counters["textures"] = double(scene.painter.cache().size());
+}
+BENCHMARK(BM_PopupAnimating)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,269 @@
+#include "DesktopApp.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <future>
+
+#include "GameClasses.h"
+#include "Letterbox.h"
+#include "LinkSettings.h"
+#include "MainGame.h"
+#include "ProcessClock.h"
+
+namespace fc {
+
+namespace {
+constexpr const char* kTitle = "Four Chambers";
+// Longest sleep while nothing is scheduled; events wake the loop earlier.
+constexpr int kIdleWaitMs = 1000;
+}  // namespace
+
+DesktopApp::DesktopApp() {
+    const char* bench = SDL_getenv("FC_BENCH_EXIT_AFTER_FIRST_FRAME");
+    benchExit_ = bench && std::strcmp(bench, "1") == 0;
+}
+
+DesktopApp::~DesktopApp() {
+    // Clips first (they hold services), then textures and fonts, then the device.
+    stage_.reset();
+    painter_.reset();
+    audio_.reset();
+    if (handCursor_) SDL_FreeCursor(handCursor_);
+    if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ttfUp_) TTF_Quit();
+    IMG_Quit();
+    if (sdlUp_) SDL_Quit();
+}
+
+int DesktopApp::run() {
+    std::string error;
+    if (!start(error)) {
+        std::string text = std::string(kTitle) + " cannot start: " + error;
+        std::fprintf(stderr, "%s\n", text.c_str());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), window_);
+        return 1;
+    }
+    loop();
+    return 0;
+}
+
+bool DesktopApp::start(std::string& error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display (") + SDL_GetError() + ")";
+        return false;
+    }
+    sdlUp_ = true;
+    if (TTF_Init() != 0) {
+        error = std::string("the font library does not start (") + TTF_GetError() + ")";
+        return false;
+    }
+    ttfUp_ = true;
+
+    // The game boots on a worker thread while the window and renderer come up: the two are
+    // the slow parts of start-up and need nothing of each other. The game's clock starts
+    // when the game does, so its timeline runs on into the title meanwhile.
+    char* base = SDL_GetBasePath();
+    std::string programDir = base ? base : ".";
+    SDL_free(base);
+    std::string bootError;
+    auto booting = std::async(
+        std::launch::async, [this, programDir, &bootError] { return boot(programDir, bootError); });
+    bool windowUp = openWindow(error);
+    if (!booting.get()) {
+        error = bootError;
+        return false;
+    }
+    if (!windowUp) return false;
+    painter_ = std::make_unique<SdlPainter>(renderer_, content_.folder + "/fonts", log_);
+    return true;
+}
+
+bool DesktopApp::boot(const std::string& programDir, std::string& error) {
+    registerGameClasses(classes_);
+    if (!loadContent(findContentFolder(programDir), classes_, content_, error)) return false;
+    linkSettings() = content_.links;
+    store_ = openSaveStore(log_);
+    audio_ = std::make_unique<SdlAudio>(content_.folder + "/sound");
+    services_ = std::make_unique<Services>(Services{*store_, *audio_, browser_, app_, log_});
+    stage_ = std::make_unique<Stage>(content_.content, classes_, *services_);
+    startTicks_ = SDL_GetTicks64();
+    stage_->start(kRootSymbol);
+    return true;
+}
+
+bool DesktopApp::openWindow(std::string& error) {
+    window_ =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(Stage::kWidth),
+                         int(Stage::kHeight), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("no window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("no renderer (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    return true;
+}
+
+void DesktopApp::loop() {
+    while (!quit_ && !app_.quitRequested) {
+        stage_->advanceTo(now());
+        if (app_.quitRequested) break;
+        if (stage_->needsRedraw() || frameWanted_) {
+            drawFrame();
+            // Vsync paces presenting; the cap also holds where vsync is missing or ignored
+            // (a virtual display), with headroom so a real 60 Hz vsync is never missed.
+            Uint64 frameMs = vsync_ ? 1000 / 120 : 1000 / 60;
+            Uint64 spent = SDL_GetTicks64() - lastPresent_;
+            if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
+            lastPresent_ = SDL_GetTicks64();
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) handle(e);
+            continue;
+        }
+        // Nothing to draw: sleep until the next frame tick, timer or tween end, or an event.
+        double next = stage_->nextEventTime();
+        int timeout = kIdleWaitMs;
+        if (next >= 0)
+            timeout = std::clamp(static_cast<int>(std::ceil(next - now())), 0, kIdleWaitMs);
+        waitForEvents(timeout);
+    }
+}
+
+void DesktopApp::waitForEvents(int timeoutMs) {
+    SDL_Event e;
+    if (timeoutMs > 0 ? SDL_WaitEventTimeout(&e, timeoutMs) : SDL_PollEvent(&e)) {
+        handle(e);
+        while (SDL_PollEvent(&e)) handle(e);
+    }
+}
+
+void DesktopApp::drawFrame() {
+    painter_->paint(*stage_);
+    SDL_RenderPresent(renderer_);
+    stage_->markDrawn();
+    frameWanted_ = false;
+    if (benchExit_ && stage_->root()->currentFrame() >= MainGame::kTitleFrame) {
+        std::printf("first-frame %.1f\n", msSinceProcessStart());
+        std::fflush(stdout);
+        quit_ = true;
+        return;
+    }
+    if (!firstFrameDone_ && !benchExit_) {
+        // The audio device opens once the first picture is up: nothing plays before a level
+        // starts, and opening a device can take a while.
+        firstFrameDone_ = true;
+        audio_->open();
+    }
+    updateCursor();  // what lies under the pointer may have changed
+}
+
+Point DesktopApp::toStage(Point window) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return windowToStage(window, ww, wh, ow, oh);
+}
+
+void DesktopApp::pointer(bool down, Point window) {
+    stage_->advanceTo(now());  // the stage times double clicks with its own clock
+    Point p = toStage(window);
+    if (down)
+        stage_->pointerDown(p);
+    else
+        stage_->pointerUp(p);
+}
+
+void DesktopApp::updateCursor() {
+    if (!mouseKnown_) return;
+    bool hand = stage_->clickTargetAt(toStage(mouse_)) != nullptr;
+    if (hand == handShown_) return;
+    handShown_ = hand;
+    if (SDL_Cursor* c = hand ? handCursor_ : arrowCursor_) SDL_SetCursor(c);
+}
+
+void DesktopApp::toggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    frameWanted_ = true;
+}
+
+void DesktopApp::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                    frameWanted_ = true;
+                    break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    mouseKnown_ = false;
+                    break;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events; SDL's mouse copies of them are skipped.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            mouse_ = {double(e.button.x), double(e.button.y)};
+            mouseKnown_ = true;
+            pointer(e.type == SDL_MOUSEBUTTONDOWN, mouse_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            mouse_ = {double(e.motion.x), double(e.motion.y)};
+            mouseKnown_ = true;
+            updateCursor();
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: {
+            // One finger at a time is the pointer; a tap is a click.
+            bool down = e.type == SDL_FINGERDOWN;
+            if (down && fingerDown_) break;
+            if (!down && (!fingerDown_ || e.tfinger.fingerId != finger_)) break;
+            fingerDown_ = down;
+            finger_ = e.tfinger.fingerId;
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            pointer(down, {e.tfinger.x * w, e.tfinger.y * h});
+            break;
+        }
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            SDL_Keycode k = e.key.keysym.sym;
+            bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+            if (k == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) toggleFullscreen();
+            break;
+        }
+        default:
+            if (e.type == audio_->musicEndEvent()) {
+                stage_->advanceTo(now());
+                stage_->runEvent([&] { audio_->deliverMusicEnd(e); });
+            }
+            break;
+    }
+}
+
+}  // namespace fc

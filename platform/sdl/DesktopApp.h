@@ -1,0 +1,80 @@
+// The desktop program: one window with the letterboxed stage, the real clock, mouse and
+// touch input, and a main loop that draws only when something changed and sleeps while
+// nothing happens.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "ClassRegistry.h"
+#include "ContentLoader.h"
+#include "SdlAudio.h"
+#include "SdlPainter.h"
+#include "SdlServices.h"
+#include "Stage.h"
+
+namespace fc {
+
+class DesktopApp {
+  public:
+    DesktopApp();
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Runs the game until the window closes; returns the process exit status.
+    int run();
+
+  private:
+    bool start(std::string& error);
+    // Loads the content and starts the game. Runs on a worker thread while the main thread
+    // opens the window; nothing else touches the game's members until it has returned.
+    bool boot(const std::string& programDir, std::string& error);
+    bool openWindow(std::string& error);
+    void loop();
+    void handle(const SDL_Event& e);
+    void drawFrame();
+    void waitForEvents(int timeoutMs);
+    void pointer(bool down, Point window);
+    void updateCursor();
+    void toggleFullscreen();
+    double now() const { return double(SDL_GetTicks64() - startTicks_); }
+    Point toStage(Point window) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Cursor* handCursor_ = nullptr;
+    SDL_Cursor* arrowCursor_ = nullptr;
+    bool handShown_ = false;
+    bool sdlUp_ = false, ttfUp_ = false;
+
+    ClassRegistry classes_;
+    LoadedContent content_;
+    StderrLog log_;
+    SdlApp app_;
+    SdlBrowser browser_{log_};
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<Stage> stage_;
+
+    Uint64 startTicks_ = 0;
+    Uint64 lastPresent_ = 0;
+    bool vsync_ = false;
+    bool quit_ = false;
+    bool frameWanted_ = true;  // the window needs a frame even if the stage has not changed
+    bool firstFrameDone_ = false;
+    bool mouseKnown_ = false;
+    Point mouse_;  // last mouse position in window coordinates
+    SDL_FingerID finger_ = 0;
+    bool fingerDown_ = false;
+    // Developer hook for the start-up benchmark only (players never set it):
+    // FC_BENCH_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame <ms since process start>" once
+    // the title screen is on screen, then quits.
+    bool benchExit_ = false;
+};
+
+}  // namespace fc

@@ -1,0 +1,33 @@
+#include "FontSet.h"
+
+namespace fc {
+
+FontSet::FontSet(std::string fontFolder, Log& log) : folder_(std::move(fontFolder)), log_(log) {}
+
+FontSet::~FontSet() {
+    for (auto& [key, font] : open_) TTF_CloseFont(font);
+}
+
+const char* FontSet::fileOf(const std::string& style) {
+    if (style == "serif-bold") return "DejaVuSerif-Bold.ttf";
+    if (style == "sans") return "DejaVuSans.ttf";
+    return "DejaVuSerif.ttf";  // "serif", and the fallback for a style we do not know
+}
+
+TTF_Font* FontSet::get(const std::string& style, int pixelSize) {
+    auto key = std::make_pair(style, pixelSize);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    const std::string file = folder_ + "/" + fileOf(style);
+    if (failed_.count(file)) return nullptr;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) {
+        failed_.insert(file);
+        log_.warn("text: cannot open font " + file + " (" + TTF_GetError() +
+                  ") — texts in it are not drawn");
+        return nullptr;
+    }
+    open_[key] = font;
+    return font;
+}
+
+}  // namespace fc

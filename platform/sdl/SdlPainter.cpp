@@ -1,0 +1,217 @@
+#include "SdlPainter.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace fc {
+
+namespace {
+constexpr int kMaxTextPixels = 512;
+constexpr std::size_t kMaxRasterThreads = 8;
+
+int alignOf(TextStyle::Align a) {
+    switch (a) {
+        case TextStyle::Align::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextStyle::Align::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_LEFT;
+    }
+}
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log,
+                       std::size_t cacheBytes)
+    : renderer_(renderer), log_(log), fonts_(std::move(fontFolder), log), cache_(cacheBytes) {}
+
+void SdlPainter::beginFrame() {
+    SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
+    box_ = Letterbox::fit(outputW_, outputH_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect stage;
+    box_.pixelRect(stage.x, stage.y, stage.w, stage.h);
+    SDL_RenderSetClipRect(renderer_, &stage);
+}
+
+SDL_Texture* SdlPainter::upload(SDL_Surface* surface) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+void SdlPainter::paint(const Stage& stage) {
+    beginFrame();
+    prepare(stage);
+    stage.render(*this);
+}
+
+bool SdlPainter::place(const ArtInfo& art, const Matrix& m, Matrix& toOutput,
+                       RasterSize& size) const {
+    if (art.w <= 0 || art.h <= 0) return false;
+    toOutput = box_.matrix() * m;
+    Rect r = toOutput.mapRect({0, 0, art.w, art.h});
+    int x, y, w, h;
+    box_.pixelRect(x, y, w, h);
+    if (r.x >= x + w || r.y >= y + h || r.x + r.w <= x || r.y + r.h <= y) return false;
+    size = rasterSize(art.w, art.h, std::max(m.scaleX(), m.scaleY()), box_.scale);
+    return true;
+}
+
+std::string SdlPainter::pictureKey(const ArtInfo& art, RasterSize size) {
+    return "p " + art.id + " " + std::to_string(size.w) + "x" + std::to_string(size.h);
+}
+
+void SdlPainter::finish(Job& job) {
+    SDL_Texture* t = job.surface ? upload(job.surface) : nullptr;
+    if (!t) {
+        if (job.error.empty()) job.error = SDL_GetError();
+        failedArt_.insert(job.art->id);
+        log_.warn("picture " + job.art->id + " is not drawn: " + job.art->path + ": " + job.error);
+        return;
+    }
+    cache_.insert(job.key, t, job.size.w, job.size.h);
+}
+
+const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize size) {
+    if (failedArt_.count(art.id)) return nullptr;
+    std::string key = pictureKey(art, size);
+    if (const auto* e = cache_.find(key)) return e;
+    Job job;
+    job.art = &art;
+    job.size = size;
+    job.key = key;
+    job.svg = svg_.file(art.path);
+    if (job.svg)
+        job.surface = SvgRasterizer::rasterize(*job.svg, size.w, size.h, job.error);
+    else
+        job.error = "unreadable";
+    finish(job);
+    return cache_.find(key);
+}
+
+void SdlPainter::prepare(const Stage& stage) {
+    std::vector<Job> jobs;
+    collecting_ = &jobs;
+    stage.render(*this);
+    collecting_ = nullptr;
+    if (jobs.empty()) return;
+    for (auto& j : jobs) {
+        j.svg = svg_.file(j.art->path);
+        if (!j.svg) j.error = "unreadable";
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();)
+            if (jobs[i].svg)
+                jobs[i].surface = SvgRasterizer::rasterize(*jobs[i].svg, jobs[i].size.w,
+                                                           jobs[i].size.h, jobs[i].error);
+    };
+    // The biggest pictures first, so no thread is left with a large one at the end.
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+        return double(a.size.w) * a.size.h > double(b.size.w) * b.size.h;
+    });
+    std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t workers = std::min<std::size_t>({cores, kMaxRasterThreads, jobs.size()});
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
+    for (auto& t : threads) t.join();
+    for (auto& j : jobs) finish(j);
+}
+
+void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) {
+    Matrix toOutput;
+    RasterSize size;
+    if (!place(art, m, toOutput, size)) return;
+    if (collecting_) {
+        std::string key = pictureKey(art, size);
+        if (failedArt_.count(art.id) || cache_.find(key)) return;
+        for (auto& j : *collecting_)
+            if (j.key == key) return;
+        Job job;
+        job.art = &art;
+        job.size = size;
+        job.key = std::move(key);
+        collecting_->push_back(std::move(job));
+        return;
+    }
+    if (const auto* e = picture(art, size))
+        drawTexture(e->texture, e->w, e->h, toOutput, {0, 0, art.w, art.h}, alpha);
+}
+
+const TextureCache::Entry* SdlPainter::textTexture(const TextStyle& style, const std::string& text,
+                                                   int pixelSize, int wrapWidth) {
+    std::string key = "t " + style.font + " " + std::to_string(pixelSize) + " " +
+                      std::to_string(style.color) + " " +
+                      std::to_string(static_cast<int>(style.align)) + " " +
+                      std::to_string(wrapWidth) + " " + text;
+    if (const auto* e = cache_.find(key)) return e;
+    TTF_Font* font = fonts_.get(style.font, pixelSize);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, alignOf(style.align));
+    SDL_Color color{Uint8(style.color >> 16), Uint8(style.color >> 8), Uint8(style.color), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrapWidth);
+    if (!s) return nullptr;  // nothing visible to draw, such as a text of spaces
+    int w = s->w, h = s->h;
+    SDL_Texture* t = upload(s);
+    return t ? cache_.insert(key, t, w, h) : nullptr;
+}
+
+void SdlPainter::drawText(const TextStyle& style, const std::string& text, const Matrix& m,
+                          double alpha) {
+    if (collecting_ || style.size <= 0 || text.empty()) return;
+    Matrix toOutput = box_.matrix() * m;
+    double scale = std::max(toOutput.scaleX(), toOutput.scaleY());
+    int pixelSize =
+        std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, kMaxTextPixels);
+    double k = pixelSize / style.size;  // texture pixels per unit of the text box
+    int wrapWidth = std::max(1, static_cast<int>(std::lround(style.w * k)));
+    const auto* e = textTexture(style, text, pixelSize, wrapWidth);
+    if (!e) return;
+    double w = e->w / k, h = e->h / k;
+    double x = 0;
+    if (style.align == TextStyle::Align::Center) x = (style.w - w) / 2;
+    if (style.align == TextStyle::Align::Right) x = style.w - w;
+    drawTexture(e->texture, e->w, e->h, toOutput, {x, (style.h - h) / 2, w, h}, alpha);
+}
+
+void SdlPainter::drawTexture(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,
+                             const Rect& local, double alpha) {
+    Point p = toOutput.apply({local.x, local.y});
+    double w = local.w * toOutput.scaleX(), h = local.h * toOutput.scaleY();
+    double angle = toOutput.rotationDeg();
+    bool mirrored = toOutput.a * toOutput.d - toOutput.b * toOutput.c < 0;
+    SDL_SetTextureAlphaMod(texture, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
+    if (!mirrored && std::abs(angle) < 0.01) {
+        // Upright: a texture drawn at its own size lands on whole pixels, so it stays sharp.
+        if (std::abs(w - texW) < 0.5 && std::abs(h - texH) < 0.5) {
+            w = texW;
+            h = texH;
+            p = {std::round(p.x), std::round(p.y)};
+        }
+        SDL_FRect dst{float(p.x), float(p.y), float(w), float(h)};
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    // SDL rotates the destination about `centre` (relative to its top left). A mirrored
+    // matrix is a vertical flip: the picture then extends upwards from its origin.
+    SDL_FRect dst{float(p.x), float(p.y), float(w), float(h)};
+    SDL_FPoint centre{0, 0};
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    if (mirrored) {
+        dst.y -= float(h);
+        centre.y = float(h);
+        flip = SDL_FLIP_VERTICAL;
+    }
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, &centre, flip);
+}
+
+}  // namespace fc
