@@ -64,6 +64,7 @@ TEST_F(Inventory, APickupFliesToTheLowestFreeSlotWithInputBlockedForItsLength) {
     r().myArray[2] = 1;
     int flushes = g.store->flushes;
     Clip& lying = lay("g1_arrow");
+    auto keep = lying.shared_from_this();  // to look at it after the flight frees it
     ASSERT_TRUE(r().pickUp(lying));
     EXPECT_EQ(text(), Langs::text(12));
     EXPECT_EQ(g.audio.effects, (std::vector<std::string>{"getitem"}));

@@ -1,0 +1,452 @@
+// The close-ups of level 1, one behaviour at a time: what each use spot answers, what is
+// remembered between visits, the timed checks, the linked arrows and the codes.
+#include <gtest/gtest.h>
+
+#include "HeadlessGame.h"
+#include "ItemMc.h"
+#include "ItemsBar.h"
+#include "Langs.h"
+#include "SceneBase.h"
+
+using namespace fc;
+
+namespace {
+
+// A game in level 1 with helpers to hand items over and move between close-ups.
+struct InLevel1 {
+    HeadlessGame g;
+    InLevel1() { EXPECT_TRUE(g.enterLevel(1)); }
+    MainGame& r() { return g.root(); }
+    SceneBase& scene() { return *g.find("mg")->as<SceneBase>(); }
+
+    // Puts an item into the bar as if it had been picked up.
+    void give(const std::string& name) {
+        ItemMc& it = *r().item(name);
+        auto slot = r().get_emptyitem();
+        it.finds = 1;
+        it.itembar_i = slot.place_i;
+        it.setPosition(slot.item_x, slot.item_y);
+        it.setVisible(true);
+    }
+    void select(const std::string& name) {
+        if (!r().isSelected(name)) {
+            ASSERT_TRUE(g.click("itemsbar/" + name));
+        }
+    }
+    void deselectAll() {
+        ItemMc* it = r().itemsbar()->last_item;
+        if (it && it->curState == 1) {
+            ASSERT_TRUE(g.click("itemsbar/" + it->name()));
+        }
+    }
+    void visit(const std::string& label) {
+        scene().curRoom = label;
+        scene().goInside(label);
+        ASSERT_EQ(g.view(), label);
+    }
+    // Leaves the close-up and comes back: every clip of it is built anew.
+    void revisit(const std::string& label) {
+        ASSERT_TRUE(g.click("mg/arrowdown"));
+        visit(label);
+    }
+    void click(const std::string& path) {
+        ASSERT_TRUE(g.click(path)) << path << " in " << g.view();
+    }
+    std::string message() { return g.find("msgmc/msg/msgtxt")->text(); }
+    void clearMessage() { g.find("msgmc/msg/msgtxt")->setText(""); }
+    bool shown(const std::string& path) {
+        Clip* c = g.find(path);
+        return c && c->visible();
+    }
+    int frame(const std::string& path) { return g.find(path)->currentFrame(); }
+};
+
+struct Level1Puzzles : InLevel1, ::testing::Test {};
+
+}  // namespace
+
+TEST(Level1UseSpots, ActOnlyOnTheirSelectedItemAndAnswerTheRestAsTheyShould) {
+    struct Case {
+        std::string view, spot, item, wrong;
+        int refusal;  // message for no item or the wrong one; 0 for none
+        int done;     // message of the use
+    };
+    for (const Case& c : std::vector<Case>{
+             {"r1stone", "mg/g1r1stone/sz/area1", "g1_shizi", "g1_wood", 16, 17},
+             {"r1frame", "mg/g1r1frame/area1", "g1_arrow", "g1_wood", 0, 13},
+             {"r1frontdoor", "mg/g1r1doorfront/area1", "g1_bricks", "g1_wood", 39, 41},
+             {"r33jiao", "mg/g1r33jiao/area1", "g1_huaniu", "g1_wood", 0, 20},
+             {"r4wb", "mg/g1r4wb/area1", "g1_wuqi", "g1_wood", 0, 23},
+             {"r4tf", "mg/mctongfenggaimv/area1", "g1_pick", "g1_wood", 0, 25},
+             {"r2metal", "mg/g1r2metal/area1", "g1_metalpiece", "g1_wood", 0, 27},
+             {"r2metal", "mg/g1r2metal/area2", "g1_handle", "g1_wood", 0, 28},
+             {"doorin", "mg/g1rdoorin/lockarea", "g1_doorkey", "g1_wood", 0, 36},
+         }) {
+        InLevel1 p;
+        auto& g = p.g;
+        auto give = [&](const std::string& n) { p.give(n); };
+        auto visit = [&](const std::string& v) { p.visit(v); };
+        auto select = [&](const std::string& n) { p.select(n); };
+        auto click = [&](const std::string& path) { p.click(path); };
+        auto r = [&]() -> MainGame& { return p.r(); };
+        auto message = [&] { return p.message(); };
+        give(c.item);
+        give(c.wrong);
+        visit(c.view);
+        for (bool wrongSelected : {false, true}) {
+            p.clearMessage();
+            if (wrongSelected) select(c.wrong);
+            click(c.spot);
+            EXPECT_FALSE(r().usedUp(c.item)) << c.spot;
+            EXPECT_EQ(message(), c.refusal ? Langs::text(c.refusal) : "") << c.spot;
+        }
+        select(c.item);
+        click(c.spot);
+        EXPECT_TRUE(r().usedUp(c.item)) << c.spot;
+        EXPECT_EQ(message(), Langs::text(c.done)) << c.spot;
+        // A second click after the use changes nothing.
+        p.clearMessage();
+        g.click(c.spot);
+        EXPECT_FALSE(r().usedUp(c.wrong));
+    }
+}
+
+TEST_F(Level1Puzzles, StoneDialsAreHiddenUntilTheCrossAndTheDrawerOpensWithinHalfASecond) {
+    visit("r1stone");
+    EXPECT_FALSE(g.clickable("mg/g1r1stone/scr/s1"));
+    give("g1_shizi");
+    select("g1_shizi");
+    click("mg/g1r1stone/sz/area1");
+    EXPECT_EQ(frame("mg/g1r1stone/sz"), 2);
+    int turns[4] = {5, 1, 2, 4};
+    for (int d = 0; d < 4; ++d)
+        for (int i = 0; i < turns[d]; ++i) click("mg/g1r1stone/scr/s" + std::to_string(d + 1));
+    EXPECT_EQ(frame("mg/g1r1stone/scr/s1"), 6);
+    EXPECT_FALSE(shown("mg/g1r1stone/ct"));
+    g.advance(500);
+    EXPECT_TRUE(shown("mg/g1r1stone/ct"));
+    EXPECT_EQ(r().stone_op, 1);
+    EXPECT_EQ(message(), Langs::text(18));
+    clearMessage();
+    g.advance(2000);
+    EXPECT_EQ(message(), "") << "said once: the check stopped";
+    // The dials stay live; turning them never closes the drawer.
+    click("mg/g1r1stone/scr/s2");
+    EXPECT_EQ(r().scr_i2, 3);
+    revisit("r1stone");
+    EXPECT_TRUE(shown("mg/g1r1stone/ct"));
+    EXPECT_EQ(frame("mg/g1r1stone/scr/s2"), 3);
+    // The slider can be taken here or from the wall; once taken it is gone from both.
+    click("mg/g1r1stone/ct/g1_huaniu");
+    g.advance(300);
+    ASSERT_TRUE(g.click("mg/arrowdown"));
+    EXPECT_TRUE(shown("mg/g1r1/ct"));
+    EXPECT_FALSE(shown("mg/g1r1/ct/g1_huaniu"));
+}
+
+TEST_F(Level1Puzzles, TheSliderCanAlsoBeTakenFromTheWall) {
+    give("g1_shizi");
+    r().item("g1_shizi")->puton = true;
+    r().stone_op = 1;
+    scene().gotoAndStop("r2");
+    scene().gotoAndStop("r1");
+    ASSERT_TRUE(shown("mg/g1r1/scr"));
+    click("mg/g1r1/ct/g1_huaniu");
+    g.advance(300);
+    EXPECT_EQ(r().item("g1_huaniu")->finds, 1);
+    visit("r1stone");
+    EXPECT_FALSE(shown("mg/g1r1stone/ct/g1_huaniu"));
+}
+
+TEST_F(Level1Puzzles, TheFrameCodeGoesInByGroupsOfFour) {
+    give("g1_arrow");
+    r().item("g1_arrow")->puton = true;
+    visit("r1frame");
+    ASSERT_EQ(frame("mg/g1r1frame"), 2);
+    auto press = [&](std::vector<int> seq) {
+        for (int b : seq) click("mg/g1r1frame/btn" + std::to_string(b));
+    };
+    press({1, 2, 3, 4});
+    EXPECT_FALSE(shown("mg/g1r1frame/r1frameop"));
+    for (int b = 1; b <= 4; ++b) EXPECT_EQ(frame("mg/g1r1frame/btn" + std::to_string(b)), 1);
+    press({2, 4, 1, 3, 2});
+    EXPECT_FALSE(shown("mg/g1r1frame/r1frameop")) << "the fourth press cleared the entry";
+    press({4, 1, 3});
+    EXPECT_FALSE(shown("mg/g1r1frame/r1frameop")) << "2 then 4 1 3 is a wrong group";
+    press({4, 1, 3, 2});
+    EXPECT_TRUE(shown("mg/g1r1frame/r1frameop"));
+    EXPECT_EQ(message(), Langs::text(21));
+    // Not remembered: the compartment is closed again on the next visit.
+    revisit("r1frame");
+    EXPECT_FALSE(shown("mg/g1r1frame/r1frameop"));
+}
+
+TEST_F(Level1Puzzles, TheArrowsTurnAsLinkedAndOpenTheCabinetWithinASecond) {
+    visit("r3guitop");
+    auto arrows = [&] { return std::vector<int>{r().arr_i1, r().arr_i2, r().arr_i3, r().arr_i4}; };
+    struct Turn {
+        int arrow;
+        std::vector<int> after;
+    };
+    for (const Turn& t : std::vector<Turn>{{1, {2, 2, 2, 2}},
+                                           {2, {2, 3, 3, 2}},
+                                           {3, {3, 3, 4, 2}},
+                                           {4, {4, 3, 1, 3}},
+                                           {1, {1, 4, 2, 4}}}) {
+        click("mg/r3guitop/arr" + std::to_string(t.arrow));
+        EXPECT_EQ(arrows(), t.after) << "after arrow " << t.arrow;
+        EXPECT_EQ(frame("mg/r3guitop/arr" + std::to_string(t.arrow)), t.after[t.arrow - 1]);
+    }
+    r().arr_i1 = r().arr_i2 = r().arr_i3 = r().arr_i4 = 1;
+    revisit("r3guitop");
+    for (int i = 0; i < 4; ++i) click("mg/r3guitop/arr1");
+    EXPECT_EQ(arrows(), (std::vector<int>{1, 1, 1, 1})) << "four turns of arrow 1 change nothing";
+    click("mg/r3guitop/arr1");
+    click("mg/r3guitop/arr2");
+    click("mg/r3guitop/arr2");
+    click("mg/r3guitop/arr3");
+    EXPECT_EQ(arrows(), (std::vector<int>{3, 4, 1, 2}));
+    g.advance(999);
+    g.advance(1);
+    EXPECT_EQ(g.view(), "r3gui");
+    EXPECT_EQ(scene().curRoom, "r3gui");
+    EXPECT_EQ(r().g1r3gui_op, 1);
+    EXPECT_EQ(frame("mg/g1r3gui"), 2);
+    scene().gotoAndStop("r3");
+    EXPECT_EQ(frame("mg/g1r3/gai"), 2);
+    visit("r3guitop");
+    EXPECT_FALSE(g.clickable("mg/r3guitop/arr1")) << "solved: the arrows take no clicks";
+}
+
+TEST_F(Level1Puzzles, TheSlidersOpenOnlyOnceTheMissingOneIsInAndSetToTwo) {
+    visit("r33jiao");
+    EXPECT_FALSE(g.clickable("mg/g1r33jiao/h1"));
+    for (int i = 0; i < 3; ++i) click("mg/g1r33jiao/h2");
+    for (int i = 0; i < 3; ++i) click("mg/g1r33jiao/h3");
+    g.advance(1000);
+    EXPECT_EQ(r().r3j_op, 0);
+    give("g1_huaniu");
+    select("g1_huaniu");
+    click("mg/g1r33jiao/area1");
+    click("mg/g1r33jiao/h1");
+    g.advance(500);
+    EXPECT_EQ(r().r3j_op, 1);
+    EXPECT_TRUE(shown("mg/g1r33jiao/ct"));
+    EXPECT_EQ(message(), Langs::text(21));
+    revisit("r33jiao");
+    EXPECT_TRUE(shown("mg/g1r33jiao/ct/g1_wuqi"));
+    EXPECT_FALSE(g.clickable("mg/g1r33jiao/h2")) << "fixed once open";
+    scene().gotoAndStop("r3");
+    EXPECT_TRUE(shown("mg/g1r3/ct"));
+    EXPECT_TRUE(shown("mg/g1r3/hn1"));
+    EXPECT_EQ(frame("mg/g1r3/hn3"), 4);
+}
+
+TEST_F(Level1Puzzles, TheSixteenButtonsOpenTheirCompartmentWithinASecondWithoutAMessage) {
+    visit("r4gui");
+    click("mg/g1r4gui/btn2");
+    click("mg/g1r4gui/btn2");
+    EXPECT_EQ(r().r4g_b[1], 1) << "two clicks leave a button as it was";
+    for (int b : {1, 5, 7, 8, 9, 10, 12, 16}) click("mg/g1r4gui/btn" + std::to_string(b));
+    EXPECT_EQ(frame("mg/g1r4gui/btn16"), 2);
+    clearMessage();
+    g.advance(1000);
+    EXPECT_EQ(r().g1r4gui_op, 1);
+    EXPECT_TRUE(shown("mg/g1r4gui/ct"));
+    EXPECT_EQ(message(), "");
+    revisit("r4gui");
+    EXPECT_TRUE(shown("mg/g1r4gui/ct"));
+    click("mg/g1r4gui/btn3");  // still switches on later visits, the compartment stays open
+    EXPECT_EQ(r().r4g_b[2], 2);
+    g.advance(2000);
+    EXPECT_TRUE(shown("mg/g1r4gui/ct"));
+}
+
+TEST_F(Level1Puzzles, ChecksStopWhenTheirCloseUpIsLeft) {
+    visit("r4gui");
+    for (int b : {1, 5, 7, 8, 9, 10, 12}) click("mg/g1r4gui/btn" + std::to_string(b));
+    ASSERT_TRUE(g.click("mg/arrowdown"));
+    r().r4g_b[15] = 2;  // the pattern is right, but nobody is looking
+    g.advance(3000);
+    EXPECT_EQ(r().g1r4gui_op, 0);
+    EXPECT_LT(g.stage->nextEventTime(), 0) << "no timer left running";
+}
+
+TEST_F(Level1Puzzles, AnimationsLeftHalfwayShowTheirEndOnTheNextVisit) {
+    struct Case {
+        std::string view, item, spot, clip, itemAfter;
+        int last;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"r2dun", "g1_stick", "mg/g1r2dun/dun", "mg/g1r2dun", "mg/g1r2dun/g1_arrow", 60},
+             {"r4tf", "g1_pick", "mg/mctongfenggaimv/area1", "mg/mctongfenggaimv",
+              "mg/mctongfenggaimv/g1_handle", 55},
+         }) {
+        give(c.item);
+        if (c.item == "g1_stick") r().item("g1_bangtou")->puton = true;
+        visit(c.view);
+        select(c.item);
+        click(c.spot);
+        g.frames(10);
+        EXPECT_GT(frame(c.clip), 2);
+        EXPECT_LT(frame(c.clip), c.last);
+        revisit(c.view);
+        EXPECT_EQ(frame(c.clip), c.last);
+        EXPECT_TRUE(g.clickable(c.itemAfter)) << c.itemAfter;
+        g.frames(30);
+        EXPECT_EQ(frame(c.clip), c.last) << "held on its last frame";
+        ASSERT_TRUE(g.click("mg/arrowdown"));
+    }
+}
+
+TEST_F(Level1Puzzles, TheShieldWantsTheHammerheadAndTheWallShowsItBroken) {
+    give("g1_stick");
+    visit("r2dun");
+    select("g1_stick");
+    click("mg/g1r2dun/dun");
+    EXPECT_EQ(message(), Langs::text(10));
+    EXPECT_FALSE(r().usedUp("g1_stick"));
+    EXPECT_TRUE(r().isSelected("g1_stick")) << "the stick stays in the bar";
+    r().item("g1_bangtou")->puton = true;
+    click("mg/g1r2dun/dun");
+    EXPECT_EQ(message(), Langs::text(11));
+    ASSERT_TRUE(g.click("mg/arrowdown"));
+    EXPECT_EQ(frame("mg/g1r2/dun"), 2);
+}
+
+TEST_F(Level1Puzzles, ThePressTurnsOnlyWithTheSheetInAndStaysPressed) {
+    give("g1_handle");
+    give("g1_metalpiece");
+    visit("r2metal");
+    select("g1_handle");
+    click("mg/g1r2metal/area2");
+    click("mg/g1r2metal/handle");
+    EXPECT_EQ(r().handle_click, 0) << "no sheet in the press yet";
+    select("g1_metalpiece");
+    click("mg/g1r2metal/area1");
+    ASSERT_TRUE(g.click("mg/arrowdown"));
+    EXPECT_TRUE(shown("mg/g1r2/metalpieceon"));
+    EXPECT_TRUE(shown("mg/g1r2/handle"));
+    visit("r2metal");
+    click("mg/g1r2metal/handle");
+    EXPECT_EQ(r().handle_click, 1);
+    g.frames(20);
+    EXPECT_EQ(frame("mg/g1r2metal"), 17);
+    click("mg/g1r2metal/g1_metalpiece2");
+    g.advance(300);
+    ASSERT_TRUE(g.click("mg/arrowdown"));
+    EXPECT_FALSE(shown("mg/g1r2/metalpieceon")) << "taken out flattened";
+    visit("r2metal");
+    EXPECT_EQ(frame("mg/g1r2metal"), 17);
+    EXPECT_FALSE(shown("mg/g1r2metal/g1_metalpiece2"));
+}
+
+TEST_F(Level1Puzzles, TheWindowAnswersEachSheetAndOpensInThreeClicksOnEveryVisit) {
+    give("g1_metalpiece");
+    give("g1_metalpiece2");
+    visit("r2win");
+    click("mg/g1rtopwin/area1");
+    EXPECT_EQ(message(), Langs::text(31));
+    select("g1_metalpiece");
+    click("mg/g1rtopwin/area1");
+    EXPECT_EQ(message(), Langs::text(33));
+    select("g1_metalpiece2");
+    click("mg/g1rtopwin/area1");
+    EXPECT_EQ(message(), Langs::text(32));
+    EXPECT_EQ(frame("mg/g1rtopwin"), 2);
+    revisit("r2win");
+    EXPECT_EQ(frame("mg/g1rtopwin"), 2);
+    click("mg/g1rtopwin/area2");
+    click("mg/g1rtopwin/area3");
+    click("mg/g1rtopwin/area4");
+    EXPECT_EQ(g.view(), "r2top2");
+}
+
+TEST_F(Level1Puzzles, TheBoxAnswersTheRustyKeyAndOpensAtOnceAfterThePolishedOne) {
+    give("g1_key1");
+    visit("r3box");
+    click("mg/g1_r3box/lock");
+    EXPECT_EQ(message(), Langs::text(6));
+    select("g1_key1");
+    click("mg/g1_r3box/lock");
+    EXPECT_EQ(message(), Langs::text(4));
+    EXPECT_EQ(frame("mg/g1_r3box"), 1);
+    r().item("g1_salun")->puton = true;
+    click("mg/g1_r3box/lock");
+    EXPECT_EQ(message(), Langs::text(5));
+    EXPECT_EQ(frame("mg/g1_r3box"), 2);
+    click("mg/g1_r3box/lock2");
+    EXPECT_EQ(frame("mg/g1_r3box"), 3);
+    revisit("r3box");
+    EXPECT_EQ(frame("mg/g1_r3box"), 1) << "shut again on every visit";
+    clearMessage();
+    click("mg/g1_r3box/lock");
+    EXPECT_EQ(frame("mg/g1_r3box"), 2);
+    EXPECT_EQ(message(), "");
+}
+
+TEST_F(Level1Puzzles, StepsCabinetAndBrickStartOverOnEveryVisit) {
+    visit("r2tongs");
+    click("mg/mc_r2_tongs/area2");
+    EXPECT_EQ(frame("mg/mc_r2_tongs"), 1) << "no step back from the first";
+    for (int i = 0; i < 7; ++i) click("mg/mc_r2_tongs/area1");
+    EXPECT_EQ(frame("mg/mc_r2_tongs"), 6) << "no step past the last";
+    click("mg/mc_r2_tongs/area2");
+    EXPECT_EQ(frame("mg/mc_r2_tongs"), 5);
+    revisit("r2tongs");
+    EXPECT_EQ(frame("mg/mc_r2_tongs"), 1);
+
+    visit("r2guib");
+    click("mg/r2gui/guiHandle");
+    EXPECT_EQ(frame("mg/r2gui"), 2);
+    revisit("r2guib");
+    EXPECT_EQ(frame("mg/r2gui"), 1);
+
+    visit("doorin");
+    click("mg/g1rdoorin/brick/area1");
+    click("mg/g1rdoorin/brick/g1_doorkey");
+    g.advance(300);
+    revisit("doorin");
+    EXPECT_EQ(frame("mg/g1rdoorin/brick"), 1);
+    click("mg/g1rdoorin/brick/area1");
+    EXPECT_FALSE(shown("mg/g1rdoorin/brick/g1_doorkey")) << "taken: not there any more";
+}
+
+TEST_F(Level1Puzzles, TheDoorFootTakesBricksThenBoardsAndTheWallShowsThem) {
+    give("g1_bricks");
+    give("g1_wood");
+    visit("r1frontdoor");
+    select("g1_wood");
+    click("mg/g1r1doorfront/area1");
+    EXPECT_EQ(message(), Langs::text(39));
+    select("g1_bricks");
+    click("mg/g1r1doorfront/area1");
+    EXPECT_EQ(frame("mg/g1r1doorfront"), 2);
+    deselectAll();
+    clearMessage();
+    click("mg/g1r1doorfront/area2");
+    EXPECT_EQ(message(), "") << "with the bricks in, anything but the boards does nothing";
+    select("g1_wood");
+    click("mg/g1r1doorfront/area2");
+    EXPECT_EQ(frame("mg/g1r1doorfront"), 3);
+    revisit("r1frontdoor");
+    EXPECT_EQ(frame("mg/g1r1doorfront"), 3);
+    ASSERT_TRUE(g.click("mg/arrowdown"));
+    EXPECT_EQ(frame("mg/g1r1/doorwu"), 3);
+}
+
+TEST_F(Level1Puzzles, ClicksDuringAFlightReachNoPuzzlePart) {
+    give("g1_shizi");
+    r().item("g1_shizi")->puton = true;
+    visit("r1stone");
+    auto clip = g.stage->create("item_g1_arrow");
+    clip->setName("g1_arrow");
+    g.find("mg")->addChild(clip);
+    ASSERT_TRUE(r().pickUp(*clip));
+    g.advance(100);
+    g.click("mg/g1r1stone/scr/s1");
+    EXPECT_EQ(r().scr_i1, 1);
+    g.advance(200);
+    click("mg/g1r1stone/scr/s1");
+    EXPECT_EQ(r().scr_i1, 2);
+}
