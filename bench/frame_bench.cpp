@@ -66,8 +66,8 @@ void BM_PopupAnimating(benchmark::State& state) {
     fc::Clip& popup = root.at("msgmc");
     for (auto _ : state) {
         scene.game.advance(1000.0 / fc::Stage::kFrameRate);
-        if (!popup.playing()) scene.event([&] { popup.gotoAndPlay(2); });
-        popup.setVisible(true);
+        // At its end the popup hides itself; showing the message again plays it from frame 2.
+        if (!popup.playing()) scene.event([&] { root.showmsg(message); });
         scene.draw();
     }
     state.counters["textures"] = double(scene.painter.cache().size());

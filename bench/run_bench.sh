@@ -22,7 +22,7 @@ done
 work=$(mktemp -d)
 game_pid=""
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -34,13 +34,19 @@ mkdir -p "$HOME"
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 # One start: "<first-frame ms inside the program> <launch-to-exit ms> <max RSS kB>".
+# A program that cannot start shows its error box and waits: the time limit ends it (SDL
+# answers the first signal with a quit request, hence the kill after 5 s more).
 start_once() {
     local t0 t1 line
     t0=$(date +%s%N)
-    line=$(FC_BENCH_EXIT_AFTER_FIRST_FRAME=1 /usr/bin/time -v "$1" 2> "$work/time.txt" |
-        grep '^first-frame ' || true)
+    line=$(FC_BENCH_EXIT_AFTER_FIRST_FRAME=1 timeout -k 5 60 /usr/bin/time -v "$1" \
+        2> "$work/time.txt" | grep '^first-frame ' || true)
     t1=$(date +%s%N)
-    [ -n "$line" ] || { echo "run_bench: $1 printed no first-frame line" >&2; cat "$work/time.txt" >&2; exit 1; }
+    if [ -z "$line" ]; then
+        echo "run_bench: $1 drew no first frame within 60 s:" >&2
+        cat "$work/time.txt" >&2
+        exit 1
+    fi
     echo "${line#first-frame } $(((t1 - t0) / 1000000)) $(awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt")"
 }
 
@@ -77,9 +83,17 @@ before=$(cpu_ticks "$game_pid")
 sleep 10
 after=$(cpu_ticks "$game_pid")
 hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
-kill "$game_pid"
-wait "$game_pid" || true
-game_pid=""
+stop_game() {
+    kill "$game_pid" 2>/dev/null || true
+    for _ in $(seq 50); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+stop_game
 awk -v d="$((after - before))" -v hz="$(getconf CLK_TCK)" \
     'BEGIN {printf "%.2f %% of one core (%d ticks of 1/%d s in 10 s)\n", d / hz / 10 * 100, d, hz}'
 awk -v k="$hwm" 'BEGIN {printf "peak RSS of that run (sound device open): %.1f MB\n", k / 1024}'

@@ -1,8 +1,9 @@
 #include "ContentParse.h"
 
+#include <cctype>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
+#include <string_view>
 
 namespace fc {
 
@@ -265,19 +266,50 @@ void parseSymbolsFile(const std::string& file, const std::string& text, Content&
 }
 
 std::optional<std::pair<double, double>> parseSvgSize(const std::string& text) {
-    static const std::regex svgTag("<svg\\b[^>]*>");
-    std::smatch m;
-    if (!std::regex_search(text, m, svgTag)) return std::nullopt;
-    std::string tag = m.str();
-    auto attr = [&](const char* name) -> std::optional<double> {
-        std::regex r(std::string("\\s") + name + "\\s*=\\s*\"\\s*([0-9.]+)\\s*(px)?\\s*\"");
-        std::smatch a;
-        if (!std::regex_search(tag, a, r)) return std::nullopt;
-        try {
-            return std::stod(a[1].str());
-        } catch (...) {
-            return std::nullopt;
+    // A plain scan of the root element: building a std::regex per file made this the
+    // slowest part of loading the content.
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t start = text.find("<svg");
+    while (start != std::string::npos && start + 4 < text.size() && word(text[start + 4]))
+        start = text.find("<svg", start + 4);
+    if (start == std::string::npos) return std::nullopt;
+    std::size_t end = text.find('>', start);
+    if (end == std::string::npos) return std::nullopt;
+    std::string_view tag(text.data() + start, end - start + 1);
+    // name="number" or name="numberpx", with optional spaces, preceded by a space.
+    auto attr = [&](std::string_view name) -> std::optional<double> {
+        for (std::size_t at = tag.find(name); at != std::string_view::npos;
+             at = tag.find(name, at + 1)) {
+            if (!space(tag[at - 1])) continue;
+            std::size_t i = at + name.size();
+            auto skipSpaces = [&] {
+                while (i < tag.size() && space(tag[i])) ++i;
+            };
+            skipSpaces();
+            if (i >= tag.size() || tag[i] != '=') continue;
+            ++i;
+            skipSpaces();
+            if (i >= tag.size() || tag[i] != '"') continue;
+            ++i;
+            skipSpaces();
+            std::size_t digits = i;
+            while (i < tag.size() &&
+                   (std::isdigit(static_cast<unsigned char>(tag[i])) || tag[i] == '.'))
+                ++i;
+            if (i == digits) continue;
+            std::string number(tag.substr(digits, i - digits));
+            skipSpaces();
+            if (tag.substr(i, 2) == "px") i += 2;
+            skipSpaces();
+            if (i >= tag.size() || tag[i] != '"') continue;
+            try {
+                return std::stod(number);
+            } catch (...) {
+                return std::nullopt;
+            }
         }
+        return std::nullopt;
     };
     auto w = attr("width"), h = attr("height");
     if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;

@@ -47,7 +47,12 @@ int DesktopApp::run() {
     if (!start(error)) {
         std::string text = std::string(kTitle) + " cannot start: " + error;
         std::fprintf(stderr, "%s\n", text.c_str());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), window_);
+        // The window opened while the game booted; only the message is left to show.
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        renderer_ = nullptr;
+        window_ = nullptr;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), nullptr);
         return 1;
     }
     loop();
