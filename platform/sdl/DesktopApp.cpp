@@ -86,7 +86,7 @@ bool DesktopApp::start(std::string& error) {
         return false;
     }
     if (!windowUp) return false;
-    painter_ = std::make_unique<SdlPainter>(renderer_, content_.folder + "/fonts", log_);
+    painter_->setRenderer(renderer_);
     return true;
 }
 
@@ -100,6 +100,13 @@ bool DesktopApp::boot(const std::string& programDir, std::string& error) {
     stage_ = std::make_unique<Stage>(content_.content, classes_, *services_);
     startTicks_ = SDL_GetTicks64();
     stage_->start(kRootSymbol);
+    // Run the start frame on into the title at once (the clock moves with it), and draw the
+    // title's pictures while the window is still being made.
+    double tick = 1000.0 / Stage::kFrameRate;
+    clockLead_ = std::ceil(tick);
+    stage_->advanceTo(clockLead_);
+    painter_ = std::make_unique<SdlPainter>(nullptr, content_.folder + "/fonts", log_);
+    painter_->rasterizeAhead(*stage_, int(Stage::kWidth), int(Stage::kHeight));
     return true;
 }
 

@@ -40,7 +40,7 @@ class DesktopApp {
     void pointer(bool down, Point window);
     void updateCursor();
     void toggleFullscreen();
-    double now() const { return double(SDL_GetTicks64() - startTicks_); }
+    double now() const { return double(SDL_GetTicks64() - startTicks_) + clockLead_; }
     Point toStage(Point window) const;
 
     SDL_Window* window_ = nullptr;
@@ -62,6 +62,7 @@ class DesktopApp {
     std::unique_ptr<Stage> stage_;
 
     Uint64 startTicks_ = 0;
+    double clockLead_ = 0;  // the game clock runs this far ahead of the start of boot
     Uint64 lastPresent_ = 0;
     bool vsync_ = false;
     bool quit_ = false;

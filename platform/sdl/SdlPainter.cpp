@@ -38,11 +38,34 @@ void SdlPainter::beginFrame() {
     SDL_RenderSetClipRect(renderer_, &stage);
 }
 
+namespace {
+// True when every pixel is fully opaque: such pictures (backgrounds) are copied without
+// blending, which is most of the cost of a frame on a software renderer.
+bool opaque(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (f->BytesPerPixel != 4 || f->Amask == 0) return f->Amask == 0;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool all = true;
+    for (int y = 0; y < s->h && all; ++y) {
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                all = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return all;
+}
+}  // namespace
+
 SDL_Texture* SdlPainter::upload(SDL_Surface* surface) {
+    bool solid = opaque(surface);
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(t, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
@@ -97,16 +120,20 @@ const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize si
     return cache_.find(key);
 }
 
-void SdlPainter::prepare(const Stage& stage) {
+std::vector<SdlPainter::Job> SdlPainter::collect(const Stage& stage) {
     std::vector<Job> jobs;
     collecting_ = &jobs;
     stage.render(*this);
     collecting_ = nullptr;
-    if (jobs.empty()) return;
     for (auto& j : jobs) {
         j.svg = svg_.file(j.art->path);
         if (!j.svg) j.error = "unreadable";
     }
+    return jobs;
+}
+
+void SdlPainter::rasterize(std::vector<Job>& jobs) {
+    if (jobs.empty()) return;
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next++) < jobs.size();)
@@ -124,6 +151,19 @@ void SdlPainter::prepare(const Stage& stage) {
     for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
     work();
     for (auto& t : threads) t.join();
+}
+
+void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h) {
+    box_ = Letterbox::fit(w, h);
+    ahead_ = collect(stage);
+    rasterize(ahead_);
+}
+
+void SdlPainter::prepare(const Stage& stage) {
+    for (auto& j : ahead_) finish(j);
+    ahead_.clear();
+    std::vector<Job> jobs = collect(stage);
+    rasterize(jobs);
     for (auto& j : jobs) finish(j);
 }
 
@@ -187,9 +227,21 @@ void SdlPainter::drawTexture(SDL_Texture* texture, int texW, int texH, const Mat
                              const Rect& local, double alpha) {
     Point p = toOutput.apply({local.x, local.y});
     double w = local.w * toOutput.scaleX(), h = local.h * toOutput.scaleY();
+    Uint8 a = Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
+    SDL_SetTextureAlphaMod(texture, a);
+    // An opaque picture fading in or out needs blending for that draw only.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    bool fade = mode == SDL_BLENDMODE_NONE && a < 255;
+    if (fade) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    drawTextureNow(texture, texW, texH, toOutput, w, h, p);
+    if (fade) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
+void SdlPainter::drawTextureNow(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,
+                                double w, double h, Point p) {
     double angle = toOutput.rotationDeg();
     bool mirrored = toOutput.a * toOutput.d - toOutput.b * toOutput.c < 0;
-    SDL_SetTextureAlphaMod(texture, Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5));
     if (!mirrored && std::abs(angle) < 0.01) {
         // Upright: a texture drawn at its own size lands on whole pixels, so it stays sharp.
         if (std::abs(w - texW) < 0.5 && std::abs(h - texH) < 0.5) {

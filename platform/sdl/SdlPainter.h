@@ -39,6 +39,12 @@ class SdlPainter : public Painter {
     // lacks, so a new screen costs about the time of its largest picture, not of all.
     void prepare(const Stage& stage);
 
+    // Before there is a renderer: rasterises the pictures of the current screen for an
+    // output of w x h pixels, to be uploaded by the first paint. Start-up runs this beside
+    // opening the window, the two slowest parts of start-up.
+    void rasterizeAhead(const Stage& stage, int w, int h);
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
     const Letterbox& letterbox() const { return box_; }
     const TextureCache& cache() const { return cache_; }
 
@@ -59,10 +65,15 @@ class SdlPainter : public Painter {
     bool place(const ArtInfo& art, const Matrix& m, Matrix& toOutput, RasterSize& size) const;
     static std::string pictureKey(const ArtInfo& art, RasterSize size);
     const TextureCache::Entry* picture(const ArtInfo& art, RasterSize size);
+    std::vector<Job> collect(const Stage& stage);
+    void rasterize(std::vector<Job>& jobs);
     void finish(Job& job);
     // Draws `texture` over `local` (a rectangle in the clip's units) through `toOutput`.
     void drawTexture(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,
                      const Rect& local, double alpha);
+    // The copy itself, at `p` with size w x h in output pixels.
+    void drawTextureNow(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput, double w,
+                        double h, Point p);
     const TextureCache::Entry* textTexture(const TextStyle& style, const std::string& text,
                                            int pixelSize, int wrapWidth);
     SDL_Texture* upload(SDL_Surface* surface);
@@ -77,6 +88,7 @@ class SdlPainter : public Painter {
     std::set<std::string> failedArt_;  // pictures that could not be drawn, reported once
     // While prepare walks the tree, drawPicture only notes what is missing.
     std::vector<Job>* collecting_ = nullptr;
+    std::vector<Job> ahead_;  // rasterised by rasterizeAhead, not yet uploaded
 };
 
 }  // namespace fc
