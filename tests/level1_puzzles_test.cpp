@@ -20,14 +20,7 @@ struct InLevel1 {
     SceneBase& scene() { return *g.find("mg")->as<SceneBase>(); }
 
     // Puts an item into the bar as if it had been picked up.
-    void give(const std::string& name) {
-        ItemMc& it = *r().item(name);
-        auto slot = r().get_emptyitem();
-        it.finds = 1;
-        it.itembar_i = slot.place_i;
-        it.setPosition(slot.item_x, slot.item_y);
-        it.setVisible(true);
-    }
+    void give(const std::string& name) { g.give(name); }
     void select(const std::string& name) {
         if (!r().isSelected(name)) {
             ASSERT_TRUE(g.click("itemsbar/" + name));

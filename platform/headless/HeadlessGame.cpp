@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "GameClasses.h"
+#include "ItemMc.h"
 
 namespace fc {
 
@@ -73,6 +74,16 @@ bool HeadlessGame::doubleClick(const std::string& path) {
     if (!click(path)) return false;
     advance(100);
     return click(path);
+}
+
+void HeadlessGame::give(const std::string& name) {
+    ItemMc* it = root().item(name);
+    if (!it) return;
+    auto slot = root().get_emptyitem();
+    it->finds = 1;
+    it->itembar_i = slot.place_i;
+    it->setPosition(slot.item_x, slot.item_y);
+    it->setVisible(true);
 }
 
 void HeadlessGame::alignToTick() {

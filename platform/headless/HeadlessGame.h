@@ -38,6 +38,8 @@ class HeadlessGame {
     // Moves the clock to just past the next frame tick, so frame counts that follow are exact.
     void alignToTick();
     std::string view() { return find("mg") ? find("mg")->currentLabel() : ""; }
+    // Puts an item into the bar as if it had just been picked up (no flight, no points).
+    void give(const std::string& item);
     // Title -> level select -> level N.
     bool enterLevel(int level);
 
