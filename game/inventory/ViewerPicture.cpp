@@ -25,6 +25,27 @@ void ViewerPicture::showCombined() {
     setOnClick(nullptr);
 }
 
+void ViewerPicture::asIngredient(const std::string& self, const std::string& kept, int lang) {
+    setOnClick([this, self, kept, lang] {
+        if (!root().isSelected(kept)) return;
+        combine(kept, self, lang);
+        openInViewer(kept);
+    });
+}
+
+void ViewerPicture::asKept(const std::string& self, const std::string& ingredient, int lang) {
+    if (root().usedUp(ingredient)) {
+        showCombined();
+        return;
+    }
+    gotoAndStop(1);
+    setOnClick([this, self, ingredient, lang] {
+        if (root().usedUp(ingredient) || !root().isSelected(ingredient)) return;
+        combine(self, ingredient, lang);
+        showCombined();
+    });
+}
+
 void ViewerPicture::openInViewer(const std::string& item) {
     if (Clip* pictures = parent()) pictures->gotoAndStop(item);
 }

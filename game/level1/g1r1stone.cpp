@@ -30,7 +30,17 @@ void g1r1stone::setup() {
         showIf("ct", true);
     } else {
         showIf("ct", false);
-        check_ = setInterval(500, [this] { check(); });
+        watch(
+            500,
+            [this] {
+                MainGame& r = root();
+                return r.scr_i1 == 6 && r.scr_i2 == 2 && r.scr_i3 == 3 && r.scr_i4 == 5;
+            },
+            [this] {
+                root().stone_op = 1;
+                showIf("ct", true);
+                say(18);
+            });
     }
     for (int i = 0; i < 4; ++i) {
         std::string dial = "scr/s" + std::to_string(i + 1);
@@ -41,15 +51,6 @@ void g1r1stone::setup() {
             showFrame(dial, *field);
         });
     }
-}
-
-void g1r1stone::check() {
-    MainGame& r = root();
-    if (r.scr_i1 != 6 || r.scr_i2 != 2 || r.scr_i3 != 3 || r.scr_i4 != 5) return;
-    clearInterval(check_);
-    r.stone_op = 1;
-    showIf("ct", true);
-    say(18);
 }
 
 }  // namespace fc

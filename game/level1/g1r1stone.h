@@ -8,10 +8,6 @@ namespace fc {
 class g1r1stone : public PuzzleClip {
   protected:
     void setup() override;
-
-  private:
-    void check();
-    int check_ = 0;
 };
 
 }  // namespace fc

@@ -9,10 +9,7 @@ constexpr int kBroken = 60;
 }
 
 void g1r2dun::setup() {
-    setFrameScript(kBroken, [this] {
-        stop();
-        offerItem("g1_arrow");
-    });
+    holdAtEnd(kBroken, "g1_arrow");
     if (used("g1_stick")) {
         gotoAndStop(kBroken);
         return;

@@ -9,10 +9,7 @@ constexpr int kPressed = 17;
 }
 
 void g1r2metal::setup() {
-    setFrameScript(kPressed, [this] {
-        stop();
-        offerItem("g1_metalpiece2");
-    });
+    holdAtEnd(kPressed, "g1_metalpiece2");
     if (root().handle_click == 1) {
         gotoAndStop(kPressed);
         return;

@@ -33,17 +33,18 @@ void g1r33jiao::setup() {
             showFrame(slider, *field);
         });
     }
-    check_ = setInterval(500, [this] { check(); });
-}
-
-void g1r33jiao::check() {
-    MainGame& r = root();
-    if (r.hn_1 != 2 || r.hn_2 != 4 || r.hn_3 != 4) return;
-    clearInterval(check_);
-    r.r3j_op = 1;
-    say(21);
-    showIf("ct", true);
-    for (int i = 1; i <= 3; ++i) at("h" + std::to_string(i)).setOnClick(nullptr);
+    watch(
+        500,
+        [this] {
+            MainGame& r = root();
+            return r.hn_1 == 2 && r.hn_2 == 4 && r.hn_3 == 4;
+        },
+        [this] {
+            root().r3j_op = 1;
+            say(21);
+            showIf("ct", true);
+            for (int i = 1; i <= 3; ++i) at("h" + std::to_string(i)).setOnClick(nullptr);
+        });
 }
 
 }  // namespace fc

@@ -27,15 +27,13 @@ void g1r4gui::setup() {
         return;
     }
     showIf("ct", false);
-    check_ = setInterval(1000, [this] { check(); });
-}
-
-void g1r4gui::check() {
-    if (root().r4g_b != kTarget) return;
-    clearInterval(check_);
-    root().g1r4gui_op = 1;
-    for (int i = 0; i < 16; ++i) at(button(i)).setOnClick(nullptr);
-    showIf("ct", true);
+    watch(
+        1000, [this] { return root().r4g_b == kTarget; },
+        [this] {
+            root().g1r4gui_op = 1;
+            for (int i = 0; i < 16; ++i) at(button(i)).setOnClick(nullptr);
+            showIf("ct", true);
+        });
 }
 
 }  // namespace fc

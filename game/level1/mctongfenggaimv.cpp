@@ -7,10 +7,7 @@ constexpr int kOpen = 55;
 }
 
 void mctongfenggaimv::setup() {
-    setFrameScript(kOpen, [this] {
-        stop();
-        offerItem("g1_handle");
-    });
+    holdAtEnd(kOpen, "g1_handle");
     if (used("g1_pick")) {
         gotoAndStop(kOpen);
         return;

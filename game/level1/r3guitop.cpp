@@ -20,7 +20,17 @@ void r3guitop::setup() {
     for (int i = 1; i <= 4; ++i) showFrame("arr" + std::to_string(i), *arrowField(root(), i));
     if (root().g1r3gui_op == 1) return;  // solved: the arrows take no clicks
     for (int i = 1; i <= 4; ++i) at("arr" + std::to_string(i)).setOnClick([this, i] { turn(i); });
-    check_ = setInterval(1000, [this] { check(); });
+    watch(
+        1000,
+        [this] {
+            MainGame& r = root();
+            return r.arr_i1 == 3 && r.arr_i2 == 4 && r.arr_i3 == 1 && r.arr_i4 == 2;
+        },
+        [this] {
+            root().g1r3gui_op = 1;
+            for (int i = 1; i <= 4; ++i) at("arr" + std::to_string(i)).setOnClick(nullptr);
+            if (SceneBase* s = scene()) s->puzzleJump("r3gui");
+        });
 }
 
 void r3guitop::turn(int arrow) {
@@ -29,15 +39,6 @@ void r3guitop::turn(int arrow) {
         *field = nextInCycle(*field, 4);
         showFrame("arr" + std::to_string(i), *field);
     }
-}
-
-void r3guitop::check() {
-    MainGame& r = root();
-    if (r.arr_i1 != 3 || r.arr_i2 != 4 || r.arr_i3 != 1 || r.arr_i4 != 2) return;
-    r.g1r3gui_op = 1;
-    for (int i = 1; i <= 4; ++i) at("arr" + std::to_string(i)).setOnClick(nullptr);
-    clearInterval(check_);
-    if (SceneBase* s = scene()) s->puzzleJump("r3gui");
 }
 
 }  // namespace fc

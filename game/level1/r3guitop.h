@@ -11,8 +11,6 @@ class r3guitop : public PuzzleClip {
 
   private:
     void turn(int arrow);
-    void check();
-    int check_ = 0;
 };
 
 }  // namespace fc

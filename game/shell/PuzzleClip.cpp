@@ -1,5 +1,7 @@
 #include "PuzzleClip.h"
 
+#include <memory>
+
 #include "ItemsBar.h"
 #include "Langs.h"
 #include "MainGame.h"
@@ -39,6 +41,22 @@ void PuzzleClip::useItemOn(const std::string& spot, const std::string& item, int
         } else if (refusal) {
             say(refusal);
         }
+    });
+}
+
+void PuzzleClip::watch(int periodMs, std::function<bool()> solved, std::function<void()> then) {
+    auto id = std::make_shared<int>(0);
+    *id = setInterval(periodMs, [this, id, solved, then] {
+        if (!solved()) return;
+        clearInterval(*id);
+        then();
+    });
+}
+
+void PuzzleClip::holdAtEnd(int last, const std::string& item) {
+    setFrameScript(last, [this, item] {
+        stop();
+        offerItem(item);
     });
 }
 

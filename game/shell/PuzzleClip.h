@@ -33,6 +33,11 @@ class PuzzleClip : public Clip {
     // another item or none it shows `refusal` (0: nothing happens).
     void useItemOn(const std::string& spot, const std::string& item, int lang,
                    std::function<void()> then, int refusal = 0);
+    // Every `periodMs` while this clip is shown: once `solved()` holds, the check stops and
+    // `then` runs. The check dies with the clip when its view is left.
+    void watch(int periodMs, std::function<bool()> solved, std::function<void()> then);
+    // An animation that ends on `last`: there the clip holds and offers the item `item`.
+    void holdAtEnd(int last, const std::string& item);
     // Shows message number `lang`.
     void say(int lang) const;
     bool used(const std::string& item) const;
