@@ -2,11 +2,6 @@
 
 namespace fc {
 
-void R2guitop2::setup() {
-    if (found("g1_key1"))
-        gotoAndStop(2);
-    else
-        offerItem("g1_key1");
-}
+void R2guitop2::setup() { emptyOnceFound("g1_key1"); }
 
 }  // namespace fc

@@ -2,11 +2,6 @@
 
 namespace fc {
 
-void r2guice::setup() {
-    if (found("g1_stick"))
-        gotoAndStop(2);
-    else
-        offerItem("g1_stick");
-}
+void r2guice::setup() { emptyOnceFound("g1_stick"); }
 
 }  // namespace fc

@@ -31,6 +31,13 @@ void PuzzleClip::offerItem(const std::string& path) {
     clip.setOnClick([this, &clip] { root().pickUp(clip); });
 }
 
+void PuzzleClip::emptyOnceFound(const std::string& item) {
+    if (found(item))
+        gotoAndStop(2);
+    else
+        offerItem(item);
+}
+
 void PuzzleClip::useItemOn(const std::string& spot, const std::string& item, int lang,
                            std::function<void()> then, int refusal) {
     at(spot).setOnClick([this, item, lang, then, refusal] {

@@ -29,6 +29,8 @@ class PuzzleClip : public Clip {
     // The clip `path` stands for an item lying here: hidden once found, else a click picks
     // it up.
     void offerItem(const std::string& path);
+    // A clip whose frame 1 shows `item` lying there and frame 2 the place without it.
+    void emptyOnceFound(const std::string& item);
     // A click on `spot` with `item` selected uses it up, shows `lang` and runs `then`; with
     // another item or none it shows `refusal` (0: nothing happens).
     void useItemOn(const std::string& spot, const std::string& item, int lang,
