@@ -1,5 +1,5 @@
-// CPU cost of one frame through the real painter, on a software renderer drawing into a
-// 1280x720 surface, with the texture cache warm.
+// CPU cost of one frame: through the real painter on a software renderer drawing into a
+// 1280x720 surface (cache warm), and the game's own share alone (tree walk and draw calls).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -73,6 +73,39 @@ void BM_PopupAnimating(benchmark::State& state) {
     state.counters["textures"] = double(scene.painter.cache().size());
 }
 BENCHMARK(BM_PopupAnimating)->Unit(benchmark::kMicrosecond);
+
+// The game's own share of a frame: walking the display tree and issuing every draw, with
+// the pixel work of the backend left out (a painter that only counts).
+struct CountingPainter : fc::Painter {
+    long draws = 0;
+    void drawPicture(const fc::ArtInfo&, const fc::Matrix&, double) override { ++draws; }
+    void drawText(const fc::TextStyle&, const std::string&, const fc::Matrix&, double) override {
+        ++draws;
+    }
+};
+
+void BM_TreeWalkStaticLevelView(benchmark::State& state) {
+    LevelScene scene;
+    CountingPainter counter;
+    for (auto _ : state) scene.game.stage->render(counter);
+    state.counters["draws/frame"] = double(counter.draws) / double(state.iterations());
+}
+BENCHMARK(BM_TreeWalkStaticLevelView)->Unit(benchmark::kMicrosecond);
+
+void BM_TreeWalkPopupAnimating(benchmark::State& state) {
+    LevelScene scene;
+    auto& root = scene.game.root();
+    const std::string message = "You get a rusty key.";
+    scene.event([&] { root.showmsg(message); });
+    fc::Clip& popup = root.at("msgmc");
+    CountingPainter counter;
+    for (auto _ : state) {
+        scene.game.advance(1000.0 / fc::Stage::kFrameRate);
+        if (!popup.playing()) scene.event([&] { root.showmsg(message); });
+        scene.game.stage->render(counter);
+    }
+}
+BENCHMARK(BM_TreeWalkPopupAnimating)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
