@@ -32,13 +32,36 @@ Canvas& canvas() {
     return c;
 }
 
-// A booted game in level 1 on the wall view "r1", with a painter on the shared canvas.
+// A hidden 1280x720 window with the renderer the game itself asks for (accelerated, or
+// the driver's software GL under Xvfb); absent without a display.
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Window() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window = SDL_CreateWindow("frame_bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+Window& window() {
+    static Window w;
+    return w;
+}
+
+// A booted game in level 1 on the wall view "r1", with a painter on a renderer.
 struct LevelScene {
     fc::HeadlessGame game;
     fc::StderrLog log;
-    fc::SdlPainter painter{canvas().renderer, fc::sharedContent().folder + "/fonts", log};
+    SDL_Renderer* renderer;
+    fc::SdlPainter painter;
 
-    LevelScene() {
+    explicit LevelScene(SDL_Renderer* r = canvas().renderer)
+        : renderer(r), painter(r, fc::sharedContent().folder + "/fonts", log) {
         game.enterLevel(1);
         game.frames(61);  // past the level banner
         event([&] { game.find("mg")->gotoAndStop("r1"); });
@@ -47,7 +70,10 @@ struct LevelScene {
     void event(const std::function<void()>& fn) { game.stage->runEvent(fn); }
     void draw() {
         painter.paint(*game.stage);
-        SDL_RenderFlush(canvas().renderer);
+        if (renderer == canvas().renderer)
+            SDL_RenderFlush(renderer);
+        else
+            SDL_RenderPresent(renderer);
     }
 };
 
@@ -73,6 +99,35 @@ void BM_PopupAnimating(benchmark::State& state) {
     state.counters["textures"] = double(scene.painter.cache().size());
 }
 BENCHMARK(BM_PopupAnimating)->Unit(benchmark::kMicrosecond);
+
+// The same frames on the renderer of a real window: all threads' CPU time counted.
+void BM_StaticLevelViewWindow(benchmark::State& state) {
+    if (!window().renderer) {
+        state.SkipWithError("no display");
+        return;
+    }
+    LevelScene scene(window().renderer);
+    for (auto _ : state) scene.draw();
+}
+BENCHMARK(BM_StaticLevelViewWindow)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+
+void BM_PopupAnimatingWindow(benchmark::State& state) {
+    if (!window().renderer) {
+        state.SkipWithError("no display");
+        return;
+    }
+    LevelScene scene(window().renderer);
+    auto& root = scene.game.root();
+    const std::string message = "You get a rusty key.";
+    scene.event([&] { root.showmsg(message); });
+    fc::Clip& popup = root.at("msgmc");
+    for (auto _ : state) {
+        scene.game.advance(1000.0 / fc::Stage::kFrameRate);
+        if (!popup.playing()) scene.event([&] { root.showmsg(message); });
+        scene.draw();
+    }
+}
+BENCHMARK(BM_PopupAnimatingWindow)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The game's own share of a frame: walking the display tree and issuing every draw, with
 // the pixel work of the backend left out (a painter that only counts).
