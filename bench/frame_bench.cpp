@@ -68,6 +68,13 @@ struct LevelScene {
         draw();  // fills the texture cache
     }
     void event(const std::function<void()>& fn) { game.stage->runEvent(fn); }
+    // The message popup playing on and on: one frame of the clock per call; at its end the
+    // popup hides itself and showing the message again plays it from frame 2.
+    void nextPopupFrame() {
+        auto& root = game.root();
+        if (!root.at("msgmc").playing()) event([&] { root.showmsg("You get a rusty key."); });
+        game.advance(1000.0 / fc::Stage::kFrameRate);
+    }
     void draw() {
         painter.paint(*game.stage);
         if (renderer == canvas().renderer)
@@ -86,14 +93,8 @@ BENCHMARK(BM_StaticLevelView)->Unit(benchmark::kMicrosecond);
 
 void BM_PopupAnimating(benchmark::State& state) {
     LevelScene scene;
-    auto& root = scene.game.root();
-    const std::string message = "You get a rusty key.";
-    scene.event([&] { root.showmsg(message); });
-    fc::Clip& popup = root.at("msgmc");
     for (auto _ : state) {
-        scene.game.advance(1000.0 / fc::Stage::kFrameRate);
-        // At its end the popup hides itself; showing the message again plays it from frame 2.
-        if (!popup.playing()) scene.event([&] { root.showmsg(message); });
+        scene.nextPopupFrame();
         scene.draw();
     }
     state.counters["textures"] = double(scene.painter.cache().size());
@@ -117,13 +118,8 @@ void BM_PopupAnimatingWindow(benchmark::State& state) {
         return;
     }
     LevelScene scene(window().renderer);
-    auto& root = scene.game.root();
-    const std::string message = "You get a rusty key.";
-    scene.event([&] { root.showmsg(message); });
-    fc::Clip& popup = root.at("msgmc");
     for (auto _ : state) {
-        scene.game.advance(1000.0 / fc::Stage::kFrameRate);
-        if (!popup.playing()) scene.event([&] { root.showmsg(message); });
+        scene.nextPopupFrame();
         scene.draw();
     }
 }
@@ -149,14 +145,9 @@ BENCHMARK(BM_TreeWalkStaticLevelView)->Unit(benchmark::kMicrosecond);
 
 void BM_TreeWalkPopupAnimating(benchmark::State& state) {
     LevelScene scene;
-    auto& root = scene.game.root();
-    const std::string message = "You get a rusty key.";
-    scene.event([&] { root.showmsg(message); });
-    fc::Clip& popup = root.at("msgmc");
     CountingPainter counter;
     for (auto _ : state) {
-        scene.game.advance(1000.0 / fc::Stage::kFrameRate);
-        if (!popup.playing()) scene.event([&] { root.showmsg(message); });
+        scene.nextPopupFrame();
         scene.game.stage->render(counter);
     }
 }

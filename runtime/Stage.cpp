@@ -96,10 +96,7 @@ void Stage::schedule(double time, std::function<void()> fn) {
     queue_.push({time, seq_++, std::move(fn)});
 }
 
-double Stage::nextEventTime() const {
-    auto copy = queue_;  // small; the queue holds a handful of entries
-    return copy.empty() ? -1.0 : copy.top().time;
-}
+double Stage::nextEventTime() const { return queue_.empty() ? -1.0 : queue_.top().time; }
 
 void Stage::advanceTo(double ms) {
     while (!queue_.empty() && queue_.top().time <= ms) {
