@@ -161,6 +161,7 @@ TEST(Level, ExitStoresTheLevelTimesItAndStartsTheNextWithTheTransition) {
     EXPECT_EQ(r.curlevel, 2);
     EXPECT_EQ(r.lv1_time, 7u);
     EXPECT_EQ(r.currentFrame(), MainGame::levelFrame(2));
+    EXPECT_EQ(g.find("banner/mc_charpter1")->currentFrame(), 2) << "the banner names level 2";
     EXPECT_FALSE(g.find("msgmc")->visible()) << "the next level start hides the popup";
     Clip* trans = g.find("transmc");
     EXPECT_EQ(trans->currentFrame(), 11);
