@@ -1,0 +1,50 @@
+// Thousands of clicks at random places and times, across every screen: the game must never
+// crash, never leave input blocked, and never put two items in one slot.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "HeadlessGame.h"
+#include "ItemCatalogue.h"
+#include "ItemMc.h"
+
+using namespace fc;
+
+TEST(Monkey, RandomClicksNeverBreakTheGame) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        HeadlessGame g;
+        g.store->values["level_ok"] = std::int64_t{3};
+        std::mt19937 rng(seed);
+        std::uniform_real_distribution<double> x(0, Stage::kWidth), y(0, Stage::kHeight);
+        std::uniform_int_distribution<int> wait(0, 700);
+        std::set<std::string> seen;
+        for (int i = 0; i < 10000; ++i) {
+            seen.insert(std::to_string(g.root().currentFrame()) + ":" + g.view());
+            Point p{x(rng), y(rng)};
+            // Mostly a real target, sometimes anywhere: a fair share of clicks does something.
+            if (i % 3 != 0) {
+                for (int tries = 0; tries < 20 && !g.stage->clickTargetAt(p); ++tries)
+                    p = {x(rng), y(rng)};
+            }
+            g.stage->pointerDown(p);
+            g.stage->pointerUp(p);
+            g.advance(wait(rng));
+            if (g.root().currentFrame() == MainGame::kResultsFrame) continue;
+            // After a flight has had its time, nothing holds the input.
+            g.advance(301);
+            ASSERT_FALSE(g.stage->inputBlocked()) << "seed " << seed << " click " << i;
+            std::map<int, std::string> slots;
+            for (auto& c : kItemCatalogue) {
+                ItemMc* it = g.root().item(std::string(c.name));
+                if (!it || it->finds != 1 || it->puton) continue;
+                auto [at, fresh] = slots.emplace(it->itembar_i, it->name());
+                ASSERT_TRUE(fresh) << it->name() << " and " << at->second << " share slot "
+                                   << it->itembar_i << " (seed " << seed << ")";
+            }
+        }
+        // The clicks went places: a monkey stuck on one screen would prove nothing.
+        EXPECT_GT(seen.size(), 12u) << "seed " << seed;
+    }
+}
