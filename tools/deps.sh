@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
       libsdl2-mixer-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev)
 if [ "${1:-}" = "--test" ]; then
-    pkgs+=(xvfb xauth xdotool imagemagick x11-utils time)
+    pkgs+=(xvfb xauth xdotool imagemagick x11-utils time python3)
 fi
 missing=()
 for p in "${pkgs[@]}"; do
