@@ -2,6 +2,8 @@
 // messages, score and time, music.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "GameVars.h"
 #include "HeadlessGame.h"
 #include "Langs.h"
@@ -409,4 +411,11 @@ TEST(Links, OnlyWebAndFileAddressesAreOpened) {
     HeadlessGame g;
     g.root().openLink("javascript:alert(1)");
     EXPECT_TRUE(g.browser.opened.empty());
+    // Page paths in the settings become file addresses of pages that ship with the game.
+    EXPECT_EQ(fileUrl("/a b/c#d.html"), "file:///a%20b/c%23d.html");
+    for (auto* link :
+         {&linkSettings().morelink, &linkSettings().homelink, &linkSettings().wklink}) {
+        ASSERT_EQ(link->rfind("file://", 0), 0u) << *link;
+        EXPECT_TRUE(std::filesystem::exists(link->substr(7))) << *link;
+    }
 }
