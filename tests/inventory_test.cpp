@@ -94,6 +94,9 @@ TEST_F(Inventory, APickupFliesToTheLowestFreeSlotWithInputBlockedForItsLength) {
     EXPECT_GT(g.store->flushes, flushes + 1);
     EXPECT_EQ(arrow.curState, 0) << "a new item arrives unselected";
     ASSERT_TRUE(g.click("mg/arrowright"));
+    // The pickup sound has a channel of its own: muting right after still stops the music.
+    r().toggleMute();
+    EXPECT_EQ(g.audio.playing(), nullptr);
 }
 
 TEST_F(Inventory, SlotsAreReusedLowestFirstAndItemsNeverMove) {
