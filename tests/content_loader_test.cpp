@@ -8,16 +8,15 @@
 
 #include "ContentLoader.h"
 #include "HeadlessGame.h"
+#include "TempDir.h"
 
 using namespace fc;
 namespace fs = std::filesystem;
 
 namespace {
-struct Folder {
-    fs::path path;
+// A small content folder that loads, for the cases to break one file of.
+struct Folder : TempDir {
     Folder() {
-        char tmpl[] = "/tmp/fc-content-XXXXXX";
-        path = mkdtemp(tmpl);
         fs::create_directories(path / "symbols");
         fs::create_directories(path / "art");
         write("settings.json", R"({"morelink": "a.html", "dddlink": "a.html", "homelink": "a.html",
@@ -26,10 +25,6 @@ struct Folder {
             "art/box.svg",
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10"/>)");
         write("symbols/a.json", R"({"symbols": {"A": {"children": [{"picture": "box"}]}}})");
-    }
-    ~Folder() { fs::remove_all(path); }
-    void write(const std::string& name, const std::string& text) {
-        std::ofstream(path / name) << text;
     }
     std::string load() {
         LoadedContent out;
