@@ -5,6 +5,9 @@
 #include "ItemSubmc.h"
 #include "ItemsBar.h"
 #include "Level1Classes.h"
+#include "Level2Classes.h"
+#include "Level3Classes.h"
+#include "Level4Classes.h"
 #include "MainGame.h"
 #include "Viewmc.h"
 #include "g1_vm_bangtou.h"
@@ -63,6 +66,9 @@ void registerGameClasses(ClassRegistry& r) {
     r.add<vm_g1_metalpiece>("vm_g1_metalpiece");
     r.add<gameScene>("gameScene", SceneBase::needsOf(gameScene::levelMap()));
     registerLevel1Classes(r);
+    registerLevel2Classes(r);
+    registerLevel3Classes(r);
+    registerLevel4Classes(r);
 }
 
 }  // namespace fc

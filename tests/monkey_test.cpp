@@ -32,8 +32,8 @@ TEST(Monkey, RandomClicksNeverBreakTheGame) {
             g.stage->pointerUp(p);
             g.advance(wait(rng));
             if (g.root().currentFrame() == MainGame::kResultsFrame) continue;
-            // After a flight has had its time, nothing holds the input.
-            g.advance(301);
+            // After a flight or a dial turn has had its time, nothing holds the input.
+            g.advance(501);
             ASSERT_FALSE(g.stage->inputBlocked()) << "seed " << seed << " click " << i;
             std::map<int, std::string> slots;
             for (auto& c : kItemCatalogue) {

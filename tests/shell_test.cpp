@@ -394,6 +394,22 @@ TEST(Input, ClicksWhileInputIsBlockedDoNothing) {
     EXPECT_EQ(g.browser.opened, (std::vector<std::string>{GameVars::wklink}));
 }
 
+TEST(Input, AHeldBackStretchEndsOnTimeAndOverlappingHoldsEndAtTheLast) {
+    HeadlessGame g;
+    ASSERT_TRUE(g.enterLevel(1));
+    g.stage->runEvent([&] { g.root().holdInput(500); });
+    g.advance(300);
+    g.stage->runEvent([&] { g.root().holdInput(500); });  // a second dial, 300 ms later
+    g.advance(250);
+    EXPECT_TRUE(g.stage->inputBlocked()) << "the first hold must not end the second";
+    g.click("mg/arrowright");
+    EXPECT_EQ(g.view(), "r1");
+    g.advance(260);
+    EXPECT_FALSE(g.stage->inputBlocked());
+    EXPECT_TRUE(g.click("mg/arrowright"));
+    EXPECT_EQ(g.view(), "r2");
+}
+
 TEST(Links, OnlyWebAndFileAddressesAreOpened) {
     for (auto [url, ok] :
          std::vector<std::pair<std::string, bool>>{{"https://example.org/page", true},

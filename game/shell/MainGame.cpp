@@ -1,6 +1,7 @@
 #include "MainGame.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "GameVars.h"
 #include "Langs.h"
@@ -114,6 +115,16 @@ void MainGame::levelExit(int level) {
     (level == 1 ? lv1_time : level == 2 ? lv2_time : lv3_time) = seconds;
     at("transmc").gotoAndPlay(11);
     gotoAndStop(levelFrame(level + 1));
+}
+
+void MainGame::holdInput(int ms) {
+    holdUntil_ = std::max(holdUntil_, stage().now() + ms);
+    stage().setInputBlocked(true);
+    auto id = std::make_shared<int>(0);
+    *id = setInterval(ms, [this, id] {
+        clearInterval(*id);
+        if (stage().now() >= holdUntil_) stage().setInputBlocked(false);
+    });
 }
 
 void MainGame::goplayagain() {

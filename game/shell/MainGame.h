@@ -48,6 +48,9 @@ class MainGame : public Clip {
     void storeWrite(const std::string& key, StoreValue value);
     std::optional<std::int64_t> storeInt(const std::string& key) const;
     std::uint32_t clock() const { return stage().clockMs(); }
+    // Holds back every click for `ms` (a dial turning). The root owns the release, so input
+    // comes back on time whatever happens to the clip that asked.
+    void holdInput(int ms);
     // Opens a link address if it is a web or file address; anything else is refused.
     void openLink(const std::string& url);
 
@@ -142,6 +145,7 @@ class MainGame : public Clip {
     void levelStart(int level);
     void wireTitle();
     std::mt19937 rng_{std::random_device{}()};
+    double holdUntil_ = 0;
 };
 
 }  // namespace fc

@@ -67,6 +67,14 @@ void PuzzleClip::holdAtEnd(int last, const std::string& item) {
     });
 }
 
+double PuzzleClip::quarterTurn(const std::string& path, double delta) {
+    Clip& dial = at(path);
+    double shown = dial.rotation();
+    root().holdInput(kTurnMs);
+    dial.tween(Prop::Rotation, shown + delta, kTurnMs / 1000.0);
+    return shown + delta;
+}
+
 void PuzzleClip::say(int lang) const {
     root_->showmsg(Langs::text(lang));
 }

@@ -15,6 +15,8 @@ class SceneBase;
 
 class PuzzleClip : public Clip {
   public:
+    static constexpr int kTurnMs = 500;  // a dial's quarter turn
+
     void onBuilt() override;
 
   protected:
@@ -40,6 +42,11 @@ class PuzzleClip : public Clip {
     void watch(int periodMs, std::function<bool()> solved, std::function<void()> then);
     // An animation that ends on `last`: there the clip holds and offers the item `item`.
     void holdAtEnd(int last, const std::string& item);
+    // Turns the dial `path` by `delta` degrees: a linear 0.5 s turn from its shown angle,
+    // during which every click anywhere is held back. Returns the dial's new angle: its shown
+    // angle (within -180..180) plus `delta`, not brought back into range, so it is exactly 0
+    // when the dial ends the turn pointing at 0.
+    double quarterTurn(const std::string& path, double delta);
     // Shows message number `lang`.
     void say(int lang) const;
     bool used(const std::string& item) const;

@@ -91,6 +91,20 @@ void HeadlessGame::alignToTick() {
     stage->advanceTo((std::floor(stage->now() / tick) + 1) * tick + 0.001);
 }
 
+std::string HeadlessGame::scene() {
+    for (int level = 1; level <= 4; ++level) {
+        std::string name = level == 1 ? "mg" : "mg" + std::to_string(level);
+        if (root().currentFrame() == MainGame::levelFrame(level) && find(name)) return name;
+    }
+    return "";
+}
+
+std::string HeadlessGame::view() {
+    std::string name = scene();
+    Clip* c = name.empty() ? nullptr : find(name);
+    return c ? c->currentLabel() : "";
+}
+
 bool HeadlessGame::enterLevel(int level) {
     int at = root().currentFrame();
     if (at >= MainGame::levelFrame(1) && at <= MainGame::levelFrame(4)) {

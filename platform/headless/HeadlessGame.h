@@ -37,7 +37,10 @@ class HeadlessGame {
     void frames(int n) { stage->advance(n * 1000.0 / Stage::kFrameRate + 0.01); }
     // Moves the clock to just past the next frame tick, so frame counts that follow are exact.
     void alignToTick();
-    std::string view() { return find("mg") ? find("mg")->currentLabel() : ""; }
+    // The scene clip of the level being played ("mg", "mg2", "mg3", "mg4"), or "".
+    std::string scene();
+    // The label of the view the scene shows, or "".
+    std::string view();
     // Puts an item into the bar as if it had just been picked up (no flight, no points).
     void give(const std::string& item);
     // Title -> level select -> level N.

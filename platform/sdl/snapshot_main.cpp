@@ -1,4 +1,4 @@
-// snapshot OUTDIR: renders every screen, every level 1 view (at the start and solved), the
+// snapshot OUTDIR: renders every screen, every view of every chamber (at the start and solved), the
 // item bar and the viewer on every item to PNG files without a window or an
 // audio device (the game runs on the headless backend, drawn by the real painter on a
 // software renderer), so art and layout can be looked at on any machine.
@@ -18,6 +18,7 @@
 #include "SceneBase.h"
 #include "SdlPainter.h"
 #include "SdlServices.h"
+#include "SolvedLevels.h"
 #include "Viewmc.h"
 
 namespace {
@@ -42,7 +43,7 @@ class Snapshots {
 
         click("mc_levels/l1");
         game_.frames(61);  // the level banner has gone
-        levelViews("");
+        levelViews(1, "");
 
         // The bar with a few items and one selected, then the viewer on every item.
         for (auto name : {"g1_key1", "g1_salun", "g1_stick", "g1_arrow", "g1_wood"})
@@ -57,8 +58,19 @@ class Snapshots {
         click("viewmc/closebtn");
         click("itemsbar/g1_salun");
 
-        solveLevel1();
-        levelViews("_solved");
+        fc::solveLevel1(game_.root());
+        levelViews(1, "_solved");
+
+        // The other chambers, entered through the level select: at the start, then solved.
+        for (int level = 2; level <= 4; ++level) {
+            if (!game_.enterLevel(level)) fail("cannot enter level " + std::to_string(level));
+            game_.frames(61);
+            levelViews(level, "");
+            fc::solveLevel(game_.root(), level);
+            levelViews(level, "_solved");
+        }
+        if (!game_.enterLevel(1)) fail("cannot enter level 1");
+        game_.frames(61);
         showView("r1");
 
         click("menubtn");
@@ -83,41 +95,28 @@ class Snapshots {
     int status() const { return failures_ == 0 ? 0 : 1; }
 
   private:
-    // Every view of level 1, one file each, named by its label.
-    void levelViews(const std::string& suffix) {
-        for (auto& [label, frame] : game_.stage->content().symbol("gameScene")->labels) {
+    // Every view of a level, one file each, named by its label.
+    void levelViews(int level, const std::string& suffix) {
+        std::string scene = level == 1 ? "gameScene" : "gameScene" + std::to_string(level);
+        const fc::Symbol* sym = game_.stage->content().symbol(scene);
+        if (!sym) return;  // a chamber not built yet
+        for (auto& [label, frame] : sym->labels) {
             showView(label);
-            shot("level1_" + label + suffix);
+            shot("level" + std::to_string(level) + "_" + label + suffix);
         }
     }
     // Shows a view as the player would reach it: walls with their side arrows, close-ups
     // with the down arrow.
     void showView(const std::string& label) {
         event([&] {
-            auto* scene = game_.find("mg")->as<fc::SceneBase>();
+            auto* scene = game_.find(game_.scene())->as<fc::SceneBase>();
+            if (!scene) return;
             scene->curRoom = label;
             if (label.size() == 2)
                 scene->gotoAndStop(label);
             else
                 scene->goInside(label);
         });
-    }
-    // Every level 1 item found and used, every puzzle at its solution.
-    void solveLevel1() {
-        fc::MainGame& r = game_.root();
-        for (auto& item : fc::kItemCatalogue) {
-            if (item.name.substr(0, 3) != "g1_") continue;
-            fc::ItemMc* it = r.item(std::string(item.name));
-            it->finds = 1;
-            it->puton = true;
-            it->setVisible(false);
-        }
-        r.scr_i1 = 6, r.scr_i2 = 2, r.scr_i3 = 3, r.scr_i4 = 5, r.stone_op = 1;
-        r.arr_i1 = 3, r.arr_i2 = 4, r.arr_i3 = 1, r.arr_i4 = 2, r.g1r3gui_op = 1;
-        r.hn_1 = 2, r.hn_2 = 4, r.hn_3 = 4, r.r3j_op = 1;
-        r.r4g_b = {2, 1, 1, 1, 2, 1, 2, 2, 2, 2, 1, 2, 1, 1, 1, 2};
-        r.g1r4gui_op = 1;
-        r.handle_click = 1;
     }
     void event(const std::function<void()>& fn) { game_.stage->runEvent(fn); }
     void click(const std::string& path) {

@@ -1,0 +1,7 @@
+#include "Level4Classes.h"
+
+namespace fc {
+
+void registerLevel4Classes(ClassRegistry& /*r*/) {}
+
+}  // namespace fc

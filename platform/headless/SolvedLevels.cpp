@@ -1,0 +1,42 @@
+#include "SolvedLevels.h"
+
+#include <string>
+
+#include "ItemCatalogue.h"
+#include "ItemMc.h"
+#include "MainGame.h"
+
+namespace fc {
+
+void useUpLevelItems(MainGame& root, int level) {
+    std::string prefix = "g" + std::to_string(level) + "_";
+    for (auto& item : kItemCatalogue) {
+        if (item.name.substr(0, prefix.size()) != prefix) continue;
+        ItemMc* it = root.item(std::string(item.name));
+        if (!it) continue;
+        it->finds = 1;
+        it->puton = true;
+        it->setVisible(false);
+    }
+}
+
+void solveLevel(MainGame& root, int level) {
+    switch (level) {
+        case 1:
+            solveLevel1(root);
+            break;
+        case 2:
+            solveLevel2(root);
+            break;
+        case 3:
+            solveLevel3(root);
+            break;
+        case 4:
+            solveLevel4(root);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace fc
