@@ -5,15 +5,18 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "ClassRegistry.h"
 #include "ContentLoader.h"
+#include "ProcessClock.h"
 #include "SdlAudio.h"
 #include "SdlPainter.h"
 #include "SdlServices.h"
 #include "Stage.h"
+#include "ViewTour.h"
 
 namespace fc {
 
@@ -40,7 +43,13 @@ class DesktopApp {
     void pointer(bool down, Point window);
     void updateCursor();
     void toggleFullscreen();
-    double now() const { return double(SDL_GetTicks64() - startTicks_) + clockLead_; }
+    // After a frame: has the player been brought where other views are one click away?
+    void prefetchNext();
+    // The renderer failed (its device was lost): a new one, the software renderer if need be.
+    void replaceRenderer();
+    // FC_RASTER_CACHE_MB, or 0 (the painter's own budget).
+    static std::size_t cacheBudget();
+    double now() const { return msSinceProcessStart() - startMs_ + clockLead_; }
     Point toStage(Point window) const;
 
     SDL_Window* window_ = nullptr;
@@ -61,7 +70,7 @@ class DesktopApp {
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<Stage> stage_;
 
-    Uint64 startTicks_ = 0;
+    double startMs_ = 0;
     double clockLead_ = 0;  // the game clock runs this far ahead of the start of boot
     Uint64 lastPresent_ = 0;
     bool vsync_ = false;
@@ -72,10 +81,16 @@ class DesktopApp {
     Point mouse_;  // last mouse position in window coordinates
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
+    Uint32 preparedEvent_ = 0;  // a picture prepared in the background is ready
+    std::string prefetchedFor_;  // the views whose neighbours are being prepared
     // Developer hook for the start-up benchmark only (players never set it):
     // FC_BENCH_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame <ms since process start>" once
     // the title screen is on screen, then quits.
     bool benchExit_ = false;
+    // FC_BENCH_TOUR=N: after the title, shows every view of every built chamber in turn, N
+    // view changes in all, printing "tour-round <k>" after each round (then resting a
+    // second, so memory can be read from outside) and "tour-done <N>" at the end.
+    std::unique_ptr<ViewTour> tour_;
 };
 
 }  // namespace fc

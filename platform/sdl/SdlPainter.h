@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "FontSet.h"
+#include "FramePictures.h"
 #include "Letterbox.h"
 #include "Painter.h"
+#include "RasterJob.h"
 #include "RasterScale.h"
+#include "RasterWorker.h"
 #include "Services.h"
 #include "Stage.h"
 #include "SvgRasterizer.h"
@@ -22,11 +25,15 @@ namespace fc {
 
 class SdlPainter : public Painter {
   public:
-    static constexpr std::size_t kDefaultCacheBytes = std::size_t(192) << 20;
+    // The raster cache holds this many screens' worth of pictures at the output's size: the
+    // view shown and those one click away, prepared ahead.
+    static constexpr double kCacheScreens = 8;
 
-    // Fonts are read from `fontFolder`. TTF_Init must have been called.
+    // Fonts are read from `fontFolder`. TTF_Init must have been called. `cacheBytes` 0: the
+    // budget follows the output size (kCacheScreens); otherwise it is fixed.
+    // `preparedEvent`: the SDL event posted when a picture prepared ahead is ready (0: none).
     SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log,
-               std::size_t cacheBytes = kDefaultCacheBytes);
+               std::size_t cacheBytes = 0, Uint32 preparedEvent = 0);
 
     // Draws one whole frame of `stage` (not presented): letterbox, pictures, texts.
     void paint(const Stage& stage);
@@ -39,11 +46,22 @@ class SdlPainter : public Painter {
     // lacks, so a new screen costs about the time of its largest picture, not of all.
     void prepare(const Stage& stage);
 
-    // Before there is a renderer: rasterises the pictures of the current screen for an
-    // output of w x h pixels, to be uploaded by the first paint. Start-up runs this beside
-    // opening the window, the two slowest parts of start-up.
+    // Before there is a renderer: rasterises the pictures and texts of the current screen
+    // for an output of w x h pixels, to be uploaded by the first paint. Start-up runs this
+    // beside opening the window, the two slowest parts of start-up.
     void rasterizeAhead(const Stage& stage, int w, int h);
-    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+    // A new renderer (the old one is gone with its textures): the cache starts empty.
+    void setRenderer(SDL_Renderer* renderer);
+
+    // Prepares in the background the pictures of `frames` (views the player can reach next),
+    // as far as the cache budget allows beside the frame last drawn, so that a visit finds
+    // them ready. Replaces what was asked before.
+    void prefetch(const Content& content, const std::vector<FrameRef>& frames);
+    // Makes textures of the pictures prepared in the background; true if there were any.
+    // Call on the main thread between frames.
+    bool adoptPrepared();
+    // True while no picture is being prepared or waits to be adopted.
+    bool prefetchIdle() { return worker_.idle(); }
 
     const Letterbox& letterbox() const { return box_; }
     const TextureCache& cache() const { return cache_; }
@@ -53,42 +71,60 @@ class SdlPainter : public Painter {
                   double alpha) override;
 
   private:
-    struct Job {
-        const ArtInfo* art = nullptr;
-        RasterSize size;
+    using Job = RasterJob;
+    struct TextJob {
         std::string key;
-        const std::string* svg = nullptr;
         SDL_Surface* surface = nullptr;
-        std::string error;
     };
     // The output transform and raster size of `art` drawn through `m`; false off screen.
     bool place(const ArtInfo& art, const Matrix& m, Matrix& toOutput, RasterSize& size) const;
     static std::string pictureKey(const ArtInfo& art, RasterSize size);
     const TextureCache::Entry* picture(const ArtInfo& art, RasterSize size);
     std::vector<Job> collect(const Stage& stage);
+    void readFiles(std::vector<Job>& jobs);
     void rasterize(std::vector<Job>& jobs);
-    void finish(Job& job);
+    void finish(Job& job, bool forThisFrame = true);
+    // Follows the output size unless the budget was fixed.
+    void fitBudget();
     // Draws `texture` over `local` (a rectangle in the clip's units) through `toOutput`.
     void drawTexture(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,
                      const Rect& local, double alpha);
     // The copy itself, at `p` with size w x h in output pixels.
     void drawTextureNow(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput, double w,
                         double h, Point p);
+    // Where a text goes: its font size in pixels, wrap width and cache key.
+    struct TextPlace {
+        int pixelSize = 0, wrapWidth = 0;
+        double k = 1;  // texture pixels per unit of the text box
+        Matrix toOutput;
+        std::string key;
+    };
+    bool placeText(const TextStyle& style, const std::string& text, const Matrix& m,
+                   TextPlace& at) const;
+    SDL_Surface* renderText(const TextStyle& style, const std::string& text,
+                            const TextPlace& at);
     const TextureCache::Entry* textTexture(const TextStyle& style, const std::string& text,
-                                           int pixelSize, int wrapWidth);
-    SDL_Texture* upload(SDL_Surface* surface);
+                                           const TextPlace& at);
+    SDL_Texture* upload(SDL_Surface* surface, bool solid);
 
     SDL_Renderer* renderer_;
     Log& log_;
     FontSet fonts_;
     SvgRasterizer svg_;
     TextureCache cache_;
+    bool fixedBudget_;
+    bool overBudgetSaid_ = false;
     Letterbox box_;
     int outputW_ = 0, outputH_ = 0;
     std::set<std::string> failedArt_;  // pictures that could not be drawn, reported once
-    // While prepare walks the tree, drawPicture only notes what is missing.
+    // While prepare walks the tree, drawPicture only notes what is missing (and, with
+    // texts_, drawText renders texts ahead).
     std::vector<Job>* collecting_ = nullptr;
+    std::vector<TextJob>* texts_ = nullptr;
+    std::size_t* touched_ = nullptr;  // prefetch: bytes of the pictures already cached
     std::vector<Job> ahead_;  // rasterised by rasterizeAhead, not yet uploaded
+    std::vector<TextJob> aheadTexts_;
+    RasterWorker worker_;  // last: stopped before anything it works for goes
 };
 
 }  // namespace fc

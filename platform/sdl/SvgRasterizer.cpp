@@ -62,6 +62,24 @@ const std::string* SvgRasterizer::file(const std::string& path) {
     return &files_.emplace(path, s.str()).first->second;
 }
 
+bool SvgRasterizer::opaque(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (f->BytesPerPixel != 4 || f->Amask == 0) return f->Amask == 0;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool all = true;
+    for (int y = 0; y < s->h && all; ++y) {
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                all = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return all;
+}
+
 SDL_Surface* SvgRasterizer::rasterize(const std::string& svg, int w, int h, std::string& error) {
     int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int bands = std::min({kMaxBands, cores, h / 64});

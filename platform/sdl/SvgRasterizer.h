@@ -17,6 +17,9 @@ class SvgRasterizer {
     // A new w x h RGBA surface of the picture `svg`, or nullptr with the reason in `error`.
     // Safe to call from several threads at once.
     static SDL_Surface* rasterize(const std::string& svg, int w, int h, std::string& error);
+    // True when every pixel is fully opaque: such pictures (backgrounds) are copied without
+    // blending, which is most of the cost of a frame on a software renderer.
+    static bool opaque(SDL_Surface* s);
 
   private:
     std::unordered_map<std::string, std::string> files_;

@@ -1,0 +1,39 @@
+#include "ViewTour.h"
+
+#include <cstdio>
+
+#include "MainGame.h"
+#include "ScenesShown.h"
+
+namespace fc {
+
+bool ViewTour::step(Stage& stage, double nowMs) {
+    if (done_ >= changes_ || nowMs < restUntil_) return false;
+    auto& root = stage.rootAs<MainGame>();
+    if (root.currentFrame() < MainGame::kTitleFrame) return false;
+    if (views_.empty()) {
+        for (int level = 1; level <= 4; ++level)
+            if (const Symbol* s = stage.content().symbol(sceneSymbolOf(level)))
+                for (auto& [label, frame] : s->labels) views_.push_back({level, label});
+        if (views_.empty()) {
+            done_ = changes_;
+            return false;
+        }
+    }
+    auto& [level, label] = views_[std::size_t(done_) % views_.size()];
+    stage.runEvent([&, level = level, label = label] {
+        if (root.currentFrame() != MainGame::levelFrame(level))
+            root.gotoAndStop(MainGame::levelFrame(level));
+        if (SceneBase* scene = shownScene(stage)) scene->show(label);
+    });
+    ++done_;
+    if (done_ % int(views_.size()) == 0) {
+        std::printf("tour-round %d\n", done_ / int(views_.size()));
+        restUntil_ = nowMs + kRestMs;
+    }
+    if (done_ == changes_) std::printf("tour-done %d\n", done_);
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace fc
