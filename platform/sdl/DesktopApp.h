@@ -81,7 +81,7 @@ class DesktopApp {
     Point mouse_;  // last mouse position in window coordinates
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
-    Uint32 preparedEvent_ = 0;  // a picture prepared in the background is ready
+    Uint32 preparedEvent_ = 0;   // a picture prepared in the background is ready
     std::string prefetchedFor_;  // the views whose neighbours are being prepared
     // Developer hook for the start-up benchmark only (players never set it):
     // FC_BENCH_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame <ms since process start>" once

@@ -31,7 +31,8 @@ void walk(const Content& content, const Symbol& s, int frame, const Matrix& m, i
             auto it = content.art.find(p.ref);
             if (it != content.art.end()) fn(it->second, pm);
         } else if (p.kind == Placement::Kind::Symbol) {
-            if (const Symbol* child = content.symbol(p.ref)) walk(content, *child, 1, pm, depth + 1, fn);
+            if (const Symbol* child = content.symbol(p.ref))
+                walk(content, *child, 1, pm, depth + 1, fn);
         }
     }
 }

@@ -34,7 +34,8 @@ std::string viewsOneClickAway(const Stage& stage, std::vector<FrameRef>& out) {
     shown += " " + scene->name() + " " + scene->currentLabel();
     Matrix m = scene->stageMatrix();
     for (const std::string& view : scene->viewsOneClickAway())
-        if (auto frame = scene->symbol()->frameOf(view)) out.push_back({scene->symbol(), *frame, m});
+        if (auto frame = scene->symbol()->frameOf(view))
+            out.push_back({scene->symbol(), *frame, m});
     return shown;
 }
 

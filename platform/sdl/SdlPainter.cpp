@@ -32,8 +32,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log,
     : renderer_(renderer),
       log_(log),
       fonts_(std::move(fontFolder), log),
-      cache_(cacheBytes ? cacheBytes
-                        : screensBytes(int(Stage::kWidth), int(Stage::kHeight))),
+      cache_(cacheBytes ? cacheBytes : screensBytes(int(Stage::kWidth), int(Stage::kHeight))),
       fixedBudget_(cacheBytes != 0),
       worker_(preparedEvent) {}
 
@@ -254,8 +253,7 @@ bool SdlPainter::placeText(const TextStyle& style, const std::string& text, cons
     if (style.size <= 0 || text.empty()) return false;
     at.toOutput = box_.matrix() * m;
     double scale = std::max(at.toOutput.scaleX(), at.toOutput.scaleY());
-    at.pixelSize =
-        std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, kMaxTextPixels);
+    at.pixelSize = std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, kMaxTextPixels);
     at.k = at.pixelSize / style.size;
     at.wrapWidth = std::max(1, static_cast<int>(std::lround(style.w * at.k)));
     at.key = "t " + style.font + " " + std::to_string(at.pixelSize) + " " +

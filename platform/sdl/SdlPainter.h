@@ -32,8 +32,8 @@ class SdlPainter : public Painter {
     // Fonts are read from `fontFolder`. TTF_Init must have been called. `cacheBytes` 0: the
     // budget follows the output size (kCacheScreens); otherwise it is fixed.
     // `preparedEvent`: the SDL event posted when a picture prepared ahead is ready (0: none).
-    SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log,
-               std::size_t cacheBytes = 0, Uint32 preparedEvent = 0);
+    SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log, std::size_t cacheBytes = 0,
+               Uint32 preparedEvent = 0);
 
     // Draws one whole frame of `stage` (not presented): letterbox, pictures, texts.
     void paint(const Stage& stage);
@@ -101,8 +101,7 @@ class SdlPainter : public Painter {
     };
     bool placeText(const TextStyle& style, const std::string& text, const Matrix& m,
                    TextPlace& at) const;
-    SDL_Surface* renderText(const TextStyle& style, const std::string& text,
-                            const TextPlace& at);
+    SDL_Surface* renderText(const TextStyle& style, const std::string& text, const TextPlace& at);
     const TextureCache::Entry* textTexture(const TextStyle& style, const std::string& text,
                                            const TextPlace& at);
     SDL_Texture* upload(SDL_Surface* surface, bool solid);
@@ -122,7 +121,7 @@ class SdlPainter : public Painter {
     std::vector<Job>* collecting_ = nullptr;
     std::vector<TextJob>* texts_ = nullptr;
     std::size_t* touched_ = nullptr;  // prefetch: bytes of the pictures already cached
-    std::vector<Job> ahead_;  // rasterised by rasterizeAhead, not yet uploaded
+    std::vector<Job> ahead_;          // rasterised by rasterizeAhead, not yet uploaded
     std::vector<TextJob> aheadTexts_;
     RasterWorker worker_;  // last: stopped before anything it works for goes
 };

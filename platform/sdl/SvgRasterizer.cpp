@@ -16,7 +16,7 @@ namespace {
 
 // Pictures larger than this are drawn in horizontal bands on several threads at once.
 constexpr long kBandPixels = 400 * 1000;
-constexpr int kMaxBands = 4;
+constexpr int kMaxBands = 8;
 
 SDL_Surface* rasterizeWhole(const std::string& svg, int w, int h, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
