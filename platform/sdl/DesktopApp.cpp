@@ -95,6 +95,7 @@ bool DesktopApp::start(std::string& error) {
     }
     if (!windowUp) return false;
     painter_->setRenderer(renderer_);
+    if (emulatedGl_) painter_->setCacheScreens(SdlPainter::kEmulatedGlCacheScreens);
     return true;
 }
 
@@ -141,6 +142,7 @@ bool DesktopApp::openWindow(std::string& error) {
     std::fprintf(stderr, "%s\n", choice.why.c_str());
     renderer_ = choice.renderer;
     vsync_ = choice.vsync;
+    emulatedGl_ = choice.emulatedGl;
     handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     return true;
@@ -230,6 +232,8 @@ void DesktopApp::replaceRenderer() {
     std::fprintf(stderr, "the renderer was lost; %s\n", choice.why.c_str());
     vsync_ = choice.vsync;
     painter_->setRenderer(renderer_);
+    painter_->setCacheScreens(choice.emulatedGl ? SdlPainter::kEmulatedGlCacheScreens
+                                                : SdlPainter::kCacheScreens);
     prefetchedFor_.clear();
     frameWanted_ = true;
 }

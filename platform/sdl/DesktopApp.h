@@ -74,6 +74,7 @@ class DesktopApp {
     double clockLead_ = 0;  // the game clock runs this far ahead of the start of boot
     Uint64 lastPresent_ = 0;
     bool vsync_ = false;
+    bool emulatedGl_ = false;
     bool quit_ = false;
     bool frameWanted_ = true;  // the window needs a frame even if the stage has not changed
     bool firstFrameDone_ = false;

@@ -111,6 +111,7 @@ RendererChoice chooseRenderer(SDL_Window* window, RendererWish wish) {
     RendererChoice c;
     c.renderer = r;
     c.vsync = hasVsync(r);
+    c.emulatedGl = isCpuEmulation(gl);
     c.why = std::string("renderer: ") + info.name + (gl.empty() ? "" : " (" + gl + ")");
     if (wish == RendererWish::Accelerated) c.why += ", as FC_RENDERER asks";
     if (playerDriver) c.why += ", as SDL_RENDER_DRIVER asks";

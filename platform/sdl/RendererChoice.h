@@ -23,7 +23,8 @@ bool isCpuEmulation(const std::string& glRenderer);
 struct RendererChoice {
     SDL_Renderer* renderer = nullptr;
     bool vsync = false;
-    std::string why;  // one line for the console: the renderer and the reason
+    bool emulatedGl = false;  // OpenGL kept although it runs on the CPU (as the player asked)
+    std::string why;          // one line for the console: the renderer and the reason
 };
 
 // Makes the window's renderer as `wish` asks, falling back to the software renderer when

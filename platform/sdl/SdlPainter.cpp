@@ -22,8 +22,8 @@ int alignOf(TextStyle::Align a) {
     }
 }
 
-std::size_t screensBytes(int w, int h) {
-    return std::size_t(SdlPainter::kCacheScreens * double(TextureCache::bytesOf(w, h)));
+std::size_t screensBytes(double screens, int w, int h) {
+    return std::size_t(screens * double(TextureCache::bytesOf(w, h)));
 }
 }  // namespace
 
@@ -32,7 +32,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log,
     : renderer_(renderer),
       log_(log),
       fonts_(std::move(fontFolder), log),
-      cache_(cacheBytes ? cacheBytes : screensBytes(int(Stage::kWidth), int(Stage::kHeight))),
+      cache_(cacheBytes ? cacheBytes
+                        : screensBytes(kCacheScreens, int(Stage::kWidth), int(Stage::kHeight))),
       fixedBudget_(cacheBytes != 0),
       worker_(preparedEvent) {}
 
@@ -41,10 +42,15 @@ void SdlPainter::setRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
 }
 
+void SdlPainter::setCacheScreens(double screens) {
+    screens_ = screens;
+    fitBudget();
+}
+
 void SdlPainter::fitBudget() {
     if (fixedBudget_) return;
-    std::size_t budget = std::max(screensBytes(outputW_, outputH_),
-                                  screensBytes(int(Stage::kWidth), int(Stage::kHeight)));
+    std::size_t budget = std::max(screensBytes(screens_, outputW_, outputH_),
+                                  screensBytes(screens_, int(Stage::kWidth), int(Stage::kHeight)));
     if (budget != cache_.budget()) cache_.setBudget(budget);
 }
 
@@ -187,22 +193,17 @@ void SdlPainter::prepare(const Stage& stage) {
 void SdlPainter::prefetch(const Content& content, const std::vector<FrameRef>& frames) {
     if (!renderer_) return;
     std::vector<Job> jobs;
-    std::size_t cached = 0;
+    // In the order asked, as far as the budget holds them beside the screen shown; those
+    // already cached are kept from being dropped for the others.
     collecting_ = &jobs;
-    touched_ = &cached;
+    planning_ = true;
+    planned_ = cache_.frameBytes();
     for (const FrameRef& f : frames)
         forEachPicture(content, f,
                        [this](const ArtInfo& art, const Matrix& m) { drawPicture(art, m, 1.0); });
     collecting_ = nullptr;
-    touched_ = nullptr;
-    // In the order asked, as long as the budget holds them beside the screen shown.
-    std::size_t bytes = cache_.frameBytes() + cached;
-    std::size_t keep = 0;
-    for (; keep < jobs.size(); ++keep) {
-        bytes += TextureCache::bytesOf(jobs[keep].size.w, jobs[keep].size.h);
-        if (bytes > cache_.budget()) break;
-    }
-    jobs.resize(keep);
+    planning_ = false;
+    plannedKeys_.clear();
     readFiles(jobs);
     worker_.submit(std::move(jobs));
 }
@@ -227,16 +228,17 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
     if (collecting_) {
         std::string key = pictureKey(art, size);
         if (failedArt_.count(art.id)) return;
-        if (touched_) {
-            if (std::size_t b = cache_.touch(key)) {
-                *touched_ += b;
-                return;
-            }
+        for (auto& j : *collecting_)
+            if (j.key == key) return;
+        if (planning_) {
+            std::size_t bytes = TextureCache::bytesOf(size.w, size.h);
+            if (plannedKeys_.count(key) || planned_ + bytes > cache_.budget()) return;
+            planned_ += bytes;
+            plannedKeys_.insert(key);
+            if (cache_.touch(key)) return;
         } else if (cache_.contains(key)) {
             return;
         }
-        for (auto& j : *collecting_)
-            if (j.key == key) return;
         Job job;
         job.art = &art;
         job.size = size;

@@ -28,6 +28,9 @@ class SdlPainter : public Painter {
     // The raster cache holds this many screens' worth of pictures at the output's size: the
     // view shown and those one click away, prepared ahead.
     static constexpr double kCacheScreens = 8;
+    // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
+    // llvmpipe keeps them there, and its own code and state take much of the room).
+    static constexpr double kEmulatedGlCacheScreens = 3;
 
     // Fonts are read from `fontFolder`. TTF_Init must have been called. `cacheBytes` 0: the
     // budget follows the output size (kCacheScreens); otherwise it is fixed.
@@ -52,6 +55,8 @@ class SdlPainter : public Painter {
     void rasterizeAhead(const Stage& stage, int w, int h);
     // A new renderer (the old one is gone with its textures): the cache starts empty.
     void setRenderer(SDL_Renderer* renderer);
+    // The budget in screens at the output's size (unless it was fixed in bytes).
+    void setCacheScreens(double screens);
 
     // Prepares in the background the pictures of `frames` (views the player can reach next),
     // as far as the cache budget allows beside the frame last drawn, so that a visit finds
@@ -112,6 +117,7 @@ class SdlPainter : public Painter {
     SvgRasterizer svg_;
     TextureCache cache_;
     bool fixedBudget_;
+    double screens_ = kCacheScreens;
     bool overBudgetSaid_ = false;
     Letterbox box_;
     int outputW_ = 0, outputH_ = 0;
@@ -120,8 +126,10 @@ class SdlPainter : public Painter {
     // texts_, drawText renders texts ahead).
     std::vector<Job>* collecting_ = nullptr;
     std::vector<TextJob>* texts_ = nullptr;
-    std::size_t* touched_ = nullptr;  // prefetch: bytes of the pictures already cached
-    std::vector<Job> ahead_;          // rasterised by rasterizeAhead, not yet uploaded
+    bool planning_ = false;    // prefetch: collecting within the budget
+    std::size_t planned_ = 0;  // bytes planned so far
+    std::set<std::string> plannedKeys_;
+    std::vector<Job> ahead_;  // rasterised by rasterizeAhead, not yet uploaded
     std::vector<TextJob> aheadTexts_;
     RasterWorker worker_;  // last: stopped before anything it works for goes
 };
