@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "RasterScale.h"
@@ -14,7 +15,7 @@ struct RasterJob {
     const ArtInfo* art = nullptr;
     RasterSize size;
     std::string key;
-    const std::string* svg = nullptr;  // the file's bytes, owned by the painter's reader
+    std::shared_ptr<const std::string> svg;  // the file's bytes
     SDL_Surface* surface = nullptr;
     bool solid = false;  // every pixel opaque: drawn without blending
     std::string error;

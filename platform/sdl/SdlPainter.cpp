@@ -127,6 +127,7 @@ const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize si
     job.key = key;
     job.svg = svg_.file(art.path);
     job.run();
+    ++onDemand_;
     finish(job);
     return cache_.find(key);
 }
@@ -186,6 +187,7 @@ void SdlPainter::prepare(const Stage& stage) {
     aheadTexts_.clear();
     adoptPrepared();
     std::vector<Job> jobs = collect(stage);
+    onDemand_ += jobs.size();
     rasterize(jobs);
     for (auto& j : jobs) finish(j);
 }

@@ -68,6 +68,8 @@ class SdlPainter : public Painter {
     // True while no picture is being prepared or waits to be adopted.
     bool prefetchIdle() { return worker_.idle(); }
 
+    // Pictures that had to be rasterised while a frame waited (not prepared ahead).
+    std::size_t rasterizedOnDemand() const { return onDemand_; }
     const Letterbox& letterbox() const { return box_; }
     const TextureCache& cache() const { return cache_; }
 
@@ -119,6 +121,7 @@ class SdlPainter : public Painter {
     bool fixedBudget_;
     double screens_ = kCacheScreens;
     bool overBudgetSaid_ = false;
+    std::size_t onDemand_ = 0;
     Letterbox box_;
     int outputW_ = 0, outputH_ = 0;
     std::set<std::string> failedArt_;  // pictures that could not be drawn, reported once

@@ -52,14 +52,24 @@ std::string bandOf(const std::string& svg, std::size_t tagStart, std::size_t tag
 
 }  // namespace
 
-const std::string* SvgRasterizer::file(const std::string& path) {
+std::shared_ptr<const std::string> SvgRasterizer::file(const std::string& path) {
     auto it = files_.find(path);
-    if (it != files_.end()) return &it->second;
+    if (it != files_.end()) return it->second;
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     std::ostringstream s;
     s << in.rdbuf();
-    return &files_.emplace(path, s.str()).first->second;
+    auto bytes = std::make_shared<const std::string>(s.str());
+    files_[path] = bytes;
+    order_.push_back(path);
+    bytes_ += bytes->size();
+    while (bytes_ > kKeptBytes && order_.size() > 1) {
+        auto old = files_.find(order_.front());
+        bytes_ -= old->second->size();
+        files_.erase(old);
+        order_.pop_front();
+    }
+    return bytes;
 }
 
 bool SvgRasterizer::opaque(SDL_Surface* s) {
