@@ -121,7 +121,7 @@ bool DesktopApp::boot(const std::string& programDir, std::string& error) {
     stage_->advanceTo(clockLead_);
     painter_ = std::make_unique<SdlPainter>(nullptr, content_.folder + "/fonts", log_,
                                             cacheBudget(), preparedEvent_);
-    painter_->rasterizeAhead(*stage_, int(Stage::kWidth), int(Stage::kHeight));
+    painter_->rasterizeAhead(*stage_, int(Stage::kWidth), int(Stage::kHeight), &firstScreen_);
     return true;
 }
 

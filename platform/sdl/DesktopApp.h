@@ -11,6 +11,7 @@
 
 #include "ClassRegistry.h"
 #include "ContentLoader.h"
+#include "FirstScreenCache.h"
 #include "ProcessClock.h"
 #include "SdlAudio.h"
 #include "SdlPainter.h"
@@ -67,6 +68,7 @@ class DesktopApp {
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<Services> services_;
+    FirstScreenCache firstScreen_;  // before the painter, which may still be writing it
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<Stage> stage_;
 

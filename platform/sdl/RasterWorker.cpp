@@ -9,6 +9,7 @@
 namespace fc {
 
 void RasterJob::run() {
+    if (surface) return;  // already made (copied from the first screen cache)
     if (!svg) {
         if (error.empty()) error = "unreadable";
         return;

@@ -37,6 +37,12 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log,
       fixedBudget_(cacheBytes != 0),
       worker_(preparedEvent) {}
 
+SdlPainter::~SdlPainter() {
+    if (saver_.joinable()) saver_.join();
+    for (auto& j : ahead_) SDL_FreeSurface(j.surface);
+    for (auto& t : aheadTexts_) SDL_FreeSurface(t.surface);
+}
+
 void SdlPainter::setRenderer(SDL_Renderer* renderer) {
     if (renderer_ != renderer) cache_.clear();
     renderer_ = renderer;
@@ -67,9 +73,9 @@ void SdlPainter::beginFrame() {
     SDL_RenderSetClipRect(renderer_, &stage);
 }
 
-SDL_Texture* SdlPainter::upload(SDL_Surface* surface, bool solid) {
+SDL_Texture* SdlPainter::upload(SDL_Surface* surface, bool solid, bool keepSurface) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+    if (!keepSurface) SDL_FreeSurface(surface);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -104,9 +110,9 @@ std::string SdlPainter::pictureKey(const ArtInfo& art, RasterSize size) {
     return "p " + art.id + " " + std::to_string(size.w) + "x" + std::to_string(size.h);
 }
 
-void SdlPainter::finish(Job& job, bool forThisFrame) {
-    SDL_Texture* t = job.surface ? upload(job.surface, job.solid) : nullptr;
-    job.surface = nullptr;
+void SdlPainter::finish(Job& job, bool forThisFrame, bool keepSurface) {
+    SDL_Texture* t = job.surface ? upload(job.surface, job.solid, keepSurface) : nullptr;
+    if (!keepSurface) job.surface = nullptr;
     if (!t) {
         if (job.error.empty()) job.error = SDL_GetError();
         if (failedArt_.insert(job.art->id).second)
@@ -163,13 +169,15 @@ void SdlPainter::rasterize(std::vector<Job>& jobs) {
     for (auto& t : threads) t.join();
 }
 
-void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h) {
+void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h,
+                                const FirstScreenCache* firstScreen) {
     outputW_ = w;
     outputH_ = h;
     box_ = Letterbox::fit(w, h);
-    // Texts first, on this thread (the font library is not shared between threads), while
-    // the pictures' threads start; the pictures are the slow part.
     ahead_ = collect(stage);
+    if (firstScreen && firstScreen->fill(ahead_) > 0) firstScreen_ = firstScreen;
+    // The texts on this thread (the font library is not shared between threads), while
+    // the pictures' threads work; the pictures are the slow part.
     texts_ = &aheadTexts_;
     std::thread pictures([this] { rasterize(ahead_); });
     stage.render(*this);
@@ -178,7 +186,15 @@ void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h) {
 }
 
 void SdlPainter::prepare(const Stage& stage) {
-    for (auto& j : ahead_) finish(j);
+    for (auto& j : ahead_) finish(j, true, firstScreen_ != nullptr);
+    if (firstScreen_) {
+        // The pictures are on screen: the cache file is written beside play.
+        saver_ = std::thread([jobs = std::move(ahead_), cache = firstScreen_]() {
+            cache->store(jobs);
+            for (auto& j : jobs) SDL_FreeSurface(j.surface);
+        });
+        firstScreen_ = nullptr;
+    }
     ahead_.clear();
     for (auto& t : aheadTexts_) {
         int w = t.surface->w, h = t.surface->h;

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "FirstScreenCache.h"
 #include "FontSet.h"
 #include "FramePictures.h"
 #include "Letterbox.h"
@@ -37,6 +39,9 @@ class SdlPainter : public Painter {
     // `preparedEvent`: the SDL event posted when a picture prepared ahead is ready (0: none).
     SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log, std::size_t cacheBytes = 0,
                Uint32 preparedEvent = 0);
+    ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
 
     // Draws one whole frame of `stage` (not presented): letterbox, pictures, texts.
     void paint(const Stage& stage);
@@ -51,8 +56,11 @@ class SdlPainter : public Painter {
 
     // Before there is a renderer: rasterises the pictures and texts of the current screen
     // for an output of w x h pixels, to be uploaded by the first paint. Start-up runs this
-    // beside opening the window, the two slowest parts of start-up.
-    void rasterizeAhead(const Stage& stage, int w, int h);
+    // beside opening the window, the two slowest parts of start-up. With a first screen
+    // cache, the pictures it holds are copied from it, and once they are drawn it is
+    // brought up to date (on a thread of its own) if it lacked any.
+    void rasterizeAhead(const Stage& stage, int w, int h,
+                        const FirstScreenCache* firstScreen = nullptr);
     // A new renderer (the old one is gone with its textures): the cache starts empty.
     void setRenderer(SDL_Renderer* renderer);
     // The budget in screens at the output's size (unless it was fixed in bytes).
@@ -90,7 +98,9 @@ class SdlPainter : public Painter {
     std::vector<Job> collect(const Stage& stage);
     void readFiles(std::vector<Job>& jobs);
     void rasterize(std::vector<Job>& jobs);
-    void finish(Job& job, bool forThisFrame = true);
+    // Makes a texture of the job's surface and caches it; the surface is freed unless
+    // `keepSurface`.
+    void finish(Job& job, bool forThisFrame = true, bool keepSurface = false);
     // Follows the output size unless the budget was fixed.
     void fitBudget();
     // Draws `texture` over `local` (a rectangle in the clip's units) through `toOutput`.
@@ -111,7 +121,7 @@ class SdlPainter : public Painter {
     SDL_Surface* renderText(const TextStyle& style, const std::string& text, const TextPlace& at);
     const TextureCache::Entry* textTexture(const TextStyle& style, const std::string& text,
                                            const TextPlace& at);
-    SDL_Texture* upload(SDL_Surface* surface, bool solid);
+    SDL_Texture* upload(SDL_Surface* surface, bool solid, bool keepSurface = false);
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -134,6 +144,8 @@ class SdlPainter : public Painter {
     std::set<std::string> plannedKeys_;
     std::vector<Job> ahead_;  // rasterised by rasterizeAhead, not yet uploaded
     std::vector<TextJob> aheadTexts_;
+    const FirstScreenCache* firstScreen_ = nullptr;  // to be brought up to date
+    std::thread saver_;
     RasterWorker worker_;  // last: stopped before anything it works for goes
 };
 
