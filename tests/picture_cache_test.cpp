@@ -7,14 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "ContentParse.h"
+#include "FirstScreenCache.h"
 #include "FramePictures.h"
 #include "HeadlessGame.h"
 #include "RendererChoice.h"
 #include "ScenesShown.h"
 #include "SdlPainter.h"
+#include "TempDir.h"
 #include "TextureCache.h"
 
 using namespace fc;
@@ -241,4 +245,55 @@ TEST(RendererChoice, OpenGlOnTheCpuIsToldApartAndThePlayersWishRead) {
              {"gl", RendererWish::Accelerated},
          })
         EXPECT_EQ(rendererWish(value), wish) << (value ? value : "(unset)");
+}
+
+namespace {
+// A job for a w x h picture of `svg`, with a surface of one colour when `colour` is set.
+RasterJob job(const std::string& key, const std::string& svg, int w, int h, Uint32 colour = 0) {
+    RasterJob j;
+    j.key = key;
+    j.size = {w, h};
+    j.svg = std::make_shared<const std::string>(svg);
+    if (colour) {
+        j.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(j.surface, nullptr, colour);
+        j.solid = true;
+    }
+    return j;
+}
+void freeAll(std::vector<RasterJob>& jobs) {
+    for (auto& j : jobs) {
+        SDL_FreeSurface(j.surface);
+        j.surface = nullptr;
+    }
+}
+}  // namespace
+
+TEST(FirstScreenCache, GivesBackOnlyPicturesMadeFromTheSameArtAndSurvivesABadFile) {
+    TempDir dir;
+    FirstScreenCache cache((dir.path / "sub" / "first.bin").string());
+    std::vector<RasterJob> made = {job("p bg 64x32", "<svg bg/>", 64, 32, 0x11223344),
+                                   job("p btn 8x8", "<svg btn/>", 8, 8, 0x55667788)};
+    ASSERT_TRUE(cache.store(made));
+    freeAll(made);
+
+    std::vector<RasterJob> wanted = {
+        job("p bg 64x32", "<svg bg/>", 64, 32), job("p btn 8x8", "<svg btn changed/>", 8, 8),
+        job("p btn 16x16", "<svg btn/>", 16, 16), job("p other 8x8", "<svg other/>", 8, 8)};
+    EXPECT_EQ(cache.fill(wanted), 3u) << "changed art, another size and an unknown picture miss";
+    ASSERT_NE(wanted[0].surface, nullptr);
+    EXPECT_TRUE(wanted[0].solid);
+    EXPECT_EQ(static_cast<const Uint32*>(wanted[0].surface->pixels)[64 * 32 - 1], 0x11223344u);
+    for (std::size_t i = 1; i < wanted.size(); ++i) EXPECT_EQ(wanted[i].surface, nullptr);
+    freeAll(wanted);
+
+    // Cut short, then garbage: nothing is given back, nothing breaks.
+    std::string file = cache.file();
+    std::filesystem::resize_file(file, 100);  // inside the first picture's pixels
+    std::vector<RasterJob> again = {job("p bg 64x32", "<svg bg/>", 64, 32)};
+    EXPECT_EQ(cache.fill(again), 1u);
+    std::ofstream(file, std::ios::binary) << "FCPIX1\n" << std::string(64, '\xff');
+    EXPECT_EQ(cache.fill(again), 1u);
+    EXPECT_EQ(FirstScreenCache((dir.path / "missing.bin").string()).fill(again), 1u);
+    EXPECT_FALSE(FirstScreenCache("").store(made));
 }
