@@ -91,8 +91,8 @@ class DesktopApp {
     // the title screen is on screen, then quits.
     bool benchExit_ = false;
     // FC_BENCH_TOUR=N: after the title, shows every view of every built chamber in turn, N
-    // view changes in all, printing "tour-round <k>" after each round (then resting a
-    // second, so memory can be read from outside) and "tour-done <N>" at the end.
+    // view changes in all, printing "tour-round <k>" after each round and "tour-done <N>"
+    // at the end, each when the view has rested a second (memory is read from outside).
     std::unique_ptr<ViewTour> tour_;
 };
 

@@ -29,10 +29,10 @@ class SdlPainter : public Painter {
   public:
     // The raster cache holds this many screens' worth of pictures at the output's size: the
     // view shown and those one click away, prepared ahead.
-    static constexpr double kCacheScreens = 8;
+    static constexpr double kCacheScreens = 9;
     // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
     // llvmpipe keeps them there, and its own code and state take much of the room).
-    static constexpr double kEmulatedGlCacheScreens = 3;
+    static constexpr double kEmulatedGlCacheScreens = 2;
 
     // Fonts are read from `fontFolder`. TTF_Init must have been called. `cacheBytes` 0: the
     // budget follows the output size (kCacheScreens); otherwise it is fixed.

@@ -8,7 +8,13 @@
 namespace fc {
 
 bool ViewTour::step(Stage& stage, double nowMs) {
-    if (done_ >= changes_ || nowMs < restUntil_) return false;
+    if (nowMs < restUntil_) return false;
+    if (done_ >= changes_) {
+        if (done_ == changes_) std::printf("tour-done %d\n", done_);
+        std::fflush(stdout);
+        done_ = changes_ + 1;  // said once
+        return false;
+    }
     auto& root = stage.rootAs<MainGame>();
     if (root.currentFrame() < MainGame::kTitleFrame) return false;
     if (views_.empty()) {
@@ -17,7 +23,7 @@ bool ViewTour::step(Stage& stage, double nowMs) {
                 for (auto& [label, frame] : s->labels) views_.push_back({level, label});
         if (views_.empty()) {
             done_ = changes_;
-            return false;
+            return true;
         }
     }
     auto& [level, label] = views_[std::size_t(done_) % views_.size()];
@@ -29,10 +35,10 @@ bool ViewTour::step(Stage& stage, double nowMs) {
     ++done_;
     if (done_ % int(views_.size()) == 0) {
         std::printf("tour-round %d\n", done_ / int(views_.size()));
+        std::fflush(stdout);
         restUntil_ = nowMs + kRestMs;
     }
-    if (done_ == changes_) std::printf("tour-done %d\n", done_);
-    std::fflush(stdout);
+    if (done_ == changes_) restUntil_ = nowMs + kRestMs;
     return true;
 }
 
