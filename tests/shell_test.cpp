@@ -410,11 +410,13 @@ TEST(Input, AHeldBackStretchEndsOnTimeAndOverlappingHoldsEndAtTheLast) {
     EXPECT_EQ(g.view(), "r2");
 }
 
-TEST(Links, OnlyWebAndFileAddressesAreOpened) {
+TEST(Links, OnlyWebAddressesAndShippedPagesAreOpened) {
+    HeadlessGame g;  // loads the link settings
     for (auto [url, ok] :
          std::vector<std::pair<std::string, bool>>{{"https://example.org/page", true},
                                                    {"HTTP://example.org", true},
-                                                   {"file:///usr/share/doc/index.html", true},
+                                                   {"file:///usr/share/doc/index.html", false},
+                                                   {linkSettings().pagesUrl + "about.html", true},
                                                    {"javascript:alert(1)", false},
                                                    {"mailto:someone@example.org", false},
                                                    {"ftp://example.org", false},
@@ -424,7 +426,6 @@ TEST(Links, OnlyWebAndFileAddressesAreOpened) {
                                                    {"", false}}) {
         EXPECT_EQ(isOpenableLink(url), ok) << url;
     }
-    HeadlessGame g;
     g.root().openLink("javascript:alert(1)");
     EXPECT_TRUE(g.browser.opened.empty());
     // Page paths in the settings become file addresses of pages that ship with the game.
