@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "ContentLoader.h"
+#include "ContentParse.h"
 #include "HeadlessGame.h"
 #include "TempDir.h"
 
@@ -115,4 +116,53 @@ TEST(ContentLoader, LinkSettingsNameOnlyWebAddressesAndShippedPages) {
         EXPECT_FALSE(isOpenableLink(pages + "/a.txt"));
         linkSettings() = kept;
     }
+}
+
+// Every number in content is range-checked: one out of range (a float where a frame
+// belongs, a frame count past any int) is a content error naming the file and the symbol,
+// and nothing is converted on the way.
+TEST(ContentLoader, NumbersOutOfRangeAreContentErrorsNamingFileAndSymbol) {
+    const char* bad[] = {
+        R"("frames": 1e10)",
+        R"("frames": 2.5)",
+        R"("frames": -3)",
+        R"("frames": 18446744073709551615)",
+        R"("stopAt": [1e10])",
+        R"("stopAt": 3)",
+        R"("stopAt": [0])",
+        R"("labels": {"a": 4294967297})",
+        R"("labels": [1])",
+        R"("children": [{"hit": {"rect": [0, 0, 1e300, 1]}}])",
+        R"("children": [{"hit": {"rect": [0, 0, 1, 1]}, "x": 1e300}])",
+        R"("children": [{"hit": {"rect": [0, 0, 1, 1]}, "alpha": 7}])",
+        R"("children": [{"hit": {"rect": [0, 0, 1, 1]}, "scale": "2"}])",
+        R"("children": [{"hit": {"rect": [0, 0, 1, 1]}, "on": [1, 1e10]}])",
+        R"("children": [{"hit": {"rect": [0, 0, 1, 1]}, "keys": [{"f": 1e10, "x": 1}]}])",
+        R"("children": [{"hit": {"rect": [0, 0, 1, 1]}, "keys": [{"f": 1, "rotation": 1e300}]}])",
+        R"("children": [{"text": {"size": 1e300}}])",
+        R"("children": [{"text": {"color": "#-12345"}}])",
+    };
+    for (const char* fields : bad) {
+        Content content;
+        ContentErrors errors;
+        parseSymbolsFile("symbols/n.json", std::string(R"({"symbols": {"N": {)") + fields + "}}}",
+                         content, errors);
+        finishContent(content, gameClasses(), errors);
+        ASSERT_FALSE(errors.empty()) << fields;
+        EXPECT_EQ(errors.list[0].rfind("symbols/n.json: symbol 'N': ", 0), 0u) << errors.list[0];
+    }
+}
+
+// Symbols that place each other in a ring could never be built: a content error.
+TEST(ContentLoader, SymbolsPlacingEachOtherInARingAreAContentError) {
+    Content content;
+    ContentErrors errors;
+    parseSymbolsFile("symbols/r.json", R"({"symbols": {
+        "A": {"children": [{"symbol": "B"}]},
+        "B": {"children": [{"symbol": "C"}]},
+        "C": {"children": [{"symbol": "A"}]}}})",
+                     content, errors);
+    finishContent(content, gameClasses(), errors);
+    ASSERT_EQ(errors.list.size(), 3u);
+    EXPECT_NE(errors.list[0].find("symbols/r.json: symbol 'A': "), std::string::npos);
 }
