@@ -50,14 +50,15 @@ TEST(FileStore, ValuesSurviveAReopenWithTheirTypes) {
     FileStore again(dir.path.string(), "mylocalsave", log);
     EXPECT_EQ(again.get("level_ok"), StoreValue(std::int64_t{2}));
     EXPECT_EQ(again.get("g1_curRoom"), StoreValue(std::string("r2metal")));
-    EXPECT_EQ(saveFiles(dir), (std::vector<std::string>{"mylocalsave.json"})) << "no temporary left";
+    EXPECT_EQ(saveFiles(dir), (std::vector<std::string>{"mylocalsave.json"}))
+        << "no temporary left";
     EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(FileStore, ADamagedFileIsSetAsideAndPlayStartsFresh) {
-    for (std::string bad : {std::string("{\"level_ok\": 3, \"g1_cur"),  // truncated
-                            std::string("\x00\x01garbage", 9), std::string("[1, 2, 3]"),
-                            std::string("")}) {
+    for (std::string bad :
+         {std::string("{\"level_ok\": 3, \"g1_cur"),  // truncated
+          std::string("\x00\x01garbage", 9), std::string("[1, 2, 3]"), std::string("")}) {
         TempDir dir;
         write(dir.path / "mylocalsave.json", bad);
         CollectingLog log;
