@@ -175,6 +175,22 @@ TEST(SaveStoreBadInput, AStoreThatIsALinkIsWrittenThroughToItsTarget) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+// A delete save that cannot remove the file says so once instead of passing for done.
+TEST(SaveStoreBadInput, ADeleteSaveThatFailsIsSaidOnce) {
+    TempDir dir;
+    CollectingLog log;
+    FileStore s(dir.path.string(), "mylocalsave", log);
+    s.set("level_ok", kTwo);
+    s.flush();
+    fs::remove(dir.path / "mylocalsave.json");
+    fs::create_directories(dir.path / "mylocalsave.json" / "inner");
+    s.clear();
+    s.clear();
+    EXPECT_FALSE(s.get("level_ok"));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cannot delete"), std::string::npos) << log.lines[0];
+}
+
 // A text that is not valid UTF-8 cannot stop a flush or throw out of it.
 TEST(SaveStoreBadInput, TextThatIsNotUtf8IsSavedWithoutThrowing) {
     TempDir dir;
