@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <map>
 
 #include "ItemMc.h"
@@ -14,11 +13,6 @@
 using namespace fc;
 
 namespace {
-
-int sizeFromEnv(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
-}
 
 struct Figures {
     int deepest = 0, mostHeld = 0, exits = 0, faults = 0;
@@ -67,7 +61,7 @@ void playSeed(unsigned seed, int events, Figures& fig) {
 }  // namespace
 
 TEST(DeepMonkey, PlayingAtRandomNeverBreaksTheGame) {
-    int seeds = sizeFromEnv("FC_MONKEY_SEEDS", 2), events = sizeFromEnv("FC_MONKEY_EVENTS", 6000);
+    int seeds = runSize("FC_MONKEY_SEEDS", 2), events = runSize("FC_MONKEY_EVENTS", 6000);
     auto start = std::chrono::steady_clock::now();
     Figures fig;
     for (int seed = 1; seed <= seeds; ++seed) playSeed(unsigned(seed), events, fig);

@@ -6,19 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include "softlock/RandomPlay.h"
 #include "softlock/Solver.h"
 
 using namespace fc;
 
 namespace {
-int sizeFromEnv(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
-}
-
 // Runs the solver in a child process on a copy of the game; "" when it finished the level.
 std::string solveInChild(HeadlessGame& g, const LevelPlan& plan) {
     int fds[2];
@@ -47,9 +40,9 @@ std::string solveInChild(HeadlessGame& g, const LevelPlan& plan) {
 }  // namespace
 
 TEST(SoftLockHunt, EveryLevelCanBeFinishedFromStatesOfRandomPlay) {
-    int seeds = sizeFromEnv("FC_SOFTLOCK_SEEDS", 2);
-    int states = sizeFromEnv("FC_SOFTLOCK_STATES", 6);
-    int gap = sizeFromEnv("FC_SOFTLOCK_GAP", 120);
+    int seeds = runSize("FC_SOFTLOCK_SEEDS", 2);
+    int states = runSize("FC_SOFTLOCK_STATES", 6);
+    int gap = runSize("FC_SOFTLOCK_GAP", 300);
     ASSERT_FALSE(levelPlans().empty());
     for (const LevelPlan& plan : levelPlans()) {
         int deepest = 0, faults = 0;

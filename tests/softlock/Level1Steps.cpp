@@ -30,6 +30,36 @@ std::array<int, 5> arrowClicks(const std::array<int, 4>& from) {
     return {};
 }
 
+// A close-up that takes an item and then opens when its dials show the solution.
+struct Dials {
+    const char *wall, *hotspot, *closeUp, *item, *spot, *dial;  // dial: path without its number
+    std::vector<int MainGame::*> fields;
+    std::vector<int> target;
+    int positions;
+    int MainGame::*opened;
+    const char* reward;
+};
+
+bool turnDials(Solver& s, const Dials& d) {
+    MainGame& r = s.g.root();
+    if (!s.wall(d.wall) || !s.open(d.hotspot, d.closeUp) || !s.use(d.item, d.spot)) return false;
+    for (std::size_t i = 0; i < d.fields.size() && r.*d.opened == 0; ++i)
+        if (!s.turnTo(d.dial + std::to_string(i + 1), r.*d.fields[i], d.target[i], d.positions))
+            return false;
+    s.g.advance(500);
+    return s.pick(d.reward);
+}
+
+// A close-up where using an item plays an animation that ends on the next item.
+bool useAndWatch(Solver& s, const char* wall, const char* closeUp, const char* item,
+                 const char* spot, int frames, const char* reward) {
+    if (!s.wall(wall) || !s.open(closeUp, closeUp)) return false;
+    bool before = s.used(item);
+    if (!s.use(item, spot)) return false;
+    if (!before) s.g.frames(frames);
+    return s.pick(reward);
+}
+
 LevelPlan level1() {
     auto found = [](const char* item) { return [item](MainGame& r) { return r.found(item); }; };
     auto usedUp = [](const char* item) { return [item](MainGame& r) { return r.usedUp(item); }; };
@@ -48,32 +78,32 @@ LevelPlan level1() {
          }},
         {"stone", found("g1_huaniu"), found("g1_shizi"),
          [](Solver& s) {
-             MainGame& r = s.g.root();
-             if (!s.wall("r1") || !s.open("r1stone", "r1stone") ||
-                 !s.use("g1_shizi", "mg/g1r1stone/sz/area1"))
-                 return false;
-             const int* dials[4] = {&r.scr_i1, &r.scr_i2, &r.scr_i3, &r.scr_i4};
-             int target[4] = {6, 2, 3, 5};
-             for (int d = 0; d < 4 && r.stone_op == 0; ++d)
-                 if (!s.turnTo("mg/g1r1stone/scr/s" + std::to_string(d + 1), *dials[d], target[d],
-                               6))
-                     return false;
-             s.g.advance(500);
-             return s.pick("mg/g1r1stone/ct/g1_huaniu");
+             return turnDials(
+                 s, {"r1",
+                     "r1stone",
+                     "r1stone",
+                     "g1_shizi",
+                     "mg/g1r1stone/sz/area1",
+                     "mg/g1r1stone/scr/s",
+                     {&MainGame::scr_i1, &MainGame::scr_i2, &MainGame::scr_i3, &MainGame::scr_i4},
+                     {6, 2, 3, 5},
+                     6,
+                     &MainGame::stone_op,
+                     "mg/g1r1stone/ct/g1_huaniu"});
          }},
         {"sliders", found("g1_wuqi"), found("g1_huaniu"),
          [](Solver& s) {
-             MainGame& r = s.g.root();
-             if (!s.wall("r3") || !s.open("r33j", "r33jiao") ||
-                 !s.use("g1_huaniu", "mg/g1r33jiao/area1"))
-                 return false;
-             const int* sliders[3] = {&r.hn_1, &r.hn_2, &r.hn_3};
-             int target[3] = {2, 4, 4};
-             for (int i = 0; i < 3 && r.r3j_op == 0; ++i)
-                 if (!s.turnTo("mg/g1r33jiao/h" + std::to_string(i + 1), *sliders[i], target[i], 4))
-                     return false;
-             s.g.advance(500);
-             return s.pick("mg/g1r33jiao/ct/g1_wuqi");
+             return turnDials(s, {"r3",
+                                  "r33j",
+                                  "r33jiao",
+                                  "g1_huaniu",
+                                  "mg/g1r33jiao/area1",
+                                  "mg/g1r33jiao/h",
+                                  {&MainGame::hn_1, &MainGame::hn_2, &MainGame::hn_3},
+                                  {2, 4, 4},
+                                  4,
+                                  &MainGame::r3j_op,
+                                  "mg/g1r33jiao/ct/g1_wuqi"});
          }},
         {"weapon wall", found("g1_pick"), found("g1_wuqi"),
          [](Solver& s) {
@@ -82,11 +112,8 @@ LevelPlan level1() {
          }},
         {"vent", found("g1_handle"), found("g1_pick"),
          [](Solver& s) {
-             if (!s.wall("r4") || !s.open("r4tf", "r4tf")) return false;
-             bool opened = s.used("g1_pick");
-             if (!s.use("g1_pick", "mg/mctongfenggaimv/area1")) return false;
-             if (!opened) s.g.frames(56);
-             return s.pick("mg/mctongfenggaimv/g1_handle");
+             return useAndWatch(s, "r4", "r4tf", "g1_pick", "mg/mctongfenggaimv/area1", 56,
+                                "mg/mctongfenggaimv/g1_handle");
          }},
         {"rusty key", found("g1_key1"), always,
          [](Solver& s) {
@@ -119,11 +146,8 @@ LevelPlan level1() {
          [](Solver& s) { return s.combine("g1_stick", "g1_bangtou", "stick"); }},
         {"shield", found("g1_arrow"), usedUp("g1_bangtou"),
          [](Solver& s) {
-             if (!s.wall("r2") || !s.open("r2dun", "r2dun")) return false;
-             bool smashed = s.used("g1_stick");
-             if (!s.use("g1_stick", "mg/g1r2dun/dun")) return false;
-             if (!smashed) s.g.frames(60);
-             return s.pick("mg/g1r2dun/g1_arrow");
+             return useAndWatch(s, "r2", "r2dun", "g1_stick", "mg/g1r2dun/dun", 60,
+                                "mg/g1r2dun/g1_arrow");
          }},
         {"frame", found("g1_metalpiece"), found("g1_arrow"),
          [](Solver& s) {

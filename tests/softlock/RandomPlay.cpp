@@ -1,6 +1,7 @@
 #include "RandomPlay.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
@@ -20,6 +21,11 @@ void clickables(Clip& c, const std::string& path, std::vector<std::string>& out)
 }
 
 }  // namespace
+
+int runSize(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
+}
 
 RandomPlay::RandomPlay(HeadlessGame& g, unsigned seed, std::vector<int> levels)
     : g_(g), rng_(seed), levels_(std::move(levels)) {

@@ -12,6 +12,10 @@
 
 namespace fc {
 
+// The size of a random run: the environment variable `name` (set by tools/long_runs.sh for
+// the full-size runs), else `fallback`, the suite's small size.
+int runSize(const char* name, int fallback);
+
 class RandomPlay {
   public:
     // Leaving a level returns to one of `levels`.
