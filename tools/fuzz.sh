@@ -19,7 +19,8 @@ cmake --build "$build" -j6 --target $(printf 'fuzz_%s ' "${targets[@]}")
 for t in "${targets[@]}"; do
     mkdir -p "$work/$t" "fuzz/crashes/$t"
     echo "== fuzz_$t for ${seconds}s"
-    ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 LSAN_OPTIONS=suppressions=fuzz/lsan.supp \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
         -rss_limit_mb=2048 -dict=fuzz/json.dict -artifact_prefix="fuzz/crashes/$t/" \
         -print_final_stats=1 "$work/$t" "fuzz/corpus/$t" 2>&1 | tee "$build/fuzz_$t.log" | \
