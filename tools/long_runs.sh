@@ -18,4 +18,4 @@ export FC_MONKEY_SEEDS=10 FC_MONKEY_EVENTS=${1:-200000}
 export FC_SOFTLOCK_SEEDS=10 FC_SOFTLOCK_STATES=${2:-100}
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 "$build/fc_tests" --gtest_filter='DeepMonkey.*:SoftLockHunt.*' 2>&1 |
-    grep -E '^(deep monkey|soft-lock hunt)|Failure|FAILED|OK \]|ERROR' || true
+    grep -E '^(deep monkey|soft-lock hunt)|^level [0-9]|Which is|Failure|FAILED|OK \]|ERROR' || true

@@ -30,9 +30,16 @@ bool Solver::clicks(const std::string& path, int n) {
     return true;
 }
 
+void Solver::closeOverlays() {
+    // The menu first: it lies over the viewer, which lies over the menu button.
+    if (Clip* menu = g.find("menumc"); menu && menu->visible()) click("menumc/btn_resume");
+    if (Clip* viewer = g.find("viewmc"); viewer && viewer->visible()) click("viewmc/closebtn");
+}
+
 bool Solver::settle() {
     g.advance(1100);  // flights, dial turns and timed checks run out
     MainGame& r = g.root();
+    closeOverlays();
     if (r.currentFrame() >= MainGame::kEndingFrame && r.currentFrame() < MainGame::kResultsFrame)
         g.advance(4000);  // the ending runs on into the results
     int levelFrame = MainGame::levelFrame(plan.level);
@@ -44,10 +51,8 @@ bool Solver::settle() {
             failedAt = "enter level " + std::to_string(plan.level);
             return false;
         }
+        closeOverlays();
     }
-    // The menu first: it lies over the viewer.
-    if (Clip* menu = g.find("menumc"); menu && menu->visible()) click("menumc/btn_resume");
-    if (Clip* viewer = g.find("viewmc"); viewer && viewer->visible()) click("viewmc/closebtn");
     std::string scene = g.scene();
     for (int i = 0; i < 4 && g.clickable(scene + "/arrowdown"); ++i) click(scene + "/arrowdown");
     std::string v = g.view();

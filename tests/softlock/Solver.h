@@ -47,6 +47,7 @@ class Solver {
     // Back out of close-ups, the viewer, the menu and the popup onto a wall view of the level
     // (entering the level from wherever the game is).
     bool settle();
+    void closeOverlays();
     bool wall(const std::string& label);
     // A click on a scene hotspot that must open `closeUp`.
     bool open(const std::string& hotspot, const std::string& closeUp);
