@@ -96,6 +96,7 @@ bool DesktopApp::start(std::string& error) {
     if (!windowUp) return false;
     painter_->setRenderer(renderer_);
     if (emulatedGl_) painter_->setCacheScreens(SdlPainter::kEmulatedGlCacheScreens);
+    tellIfNotSaving(*store_, window_);
     return true;
 }
 
