@@ -7,6 +7,8 @@
 # display's pixels are the stage's. Builds nothing: give it a build folder. Never a
 # pass/fail gate, only figures. The machine's load is printed with them.
 # Usage: bench/run_bench.sh BUILD_DIR [RUNS]   (RUNS: start-ups per program, default 7)
+# FC_BENCH_GAME=PROGRAM measures another build of the game (an older one, say) with this
+# build's tools and floor.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -15,7 +17,7 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
 fi
 build=$(cd "$1" && pwd)
 runs=${2:-7}
-game=$build/fourchambers
+game=${FC_BENCH_GAME:-$build/fourchambers}
 floor=$build/bench/floor
 watch=$build/bench/screenwatch
 plan=$build/bench/click_plan
@@ -56,7 +58,7 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # The configurations: a name, then the environment of the floor and of the game.
 sw_env="SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0"
-configs=("gl|FC_RENDERER=accelerated|" "software|FC_RENDERER=software|$sw_env")
+configs=("gl|FC_RENDERER=accelerated|" "software|FC_RENDERER=software $sw_env|$sw_env")
 
 # One start of "$@" (after env settings): appends "<first-pixel ms> <rss kB>" to file $1.
 start_once() {
@@ -117,6 +119,7 @@ for c in "${configs[@]}"; do
     done
     slow=$(awk '$4 != "enter" && $1 > 16.7 {printf "%s(%s) %s ms; ", $5, $4, $1}' "$work/timed.txt")
     [ -n "$slow" ] && echo "  over 16.7 ms: $slow"
+    awk '/^rss-end/ {printf "  resident memory after these visits: %.1f MB\n", $2 / 1024}' "$work/clicks.txt"
 done
 
 echo "== resident memory over view changes (every view of every built chamber, in turn)"
@@ -126,7 +129,7 @@ for c in "${configs[@]}"; do
     env $game_env FC_BENCH_TOUR=1000 "$game" > "$work/tour" 2> "$work/tour.err" &
     game_pid=$!
     first="" last="" rounds=0
-    while read -r word n; do
+    while read -r -t 60 word n; do
         rss=$(awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status")
         case "$word" in
             tour-round) rounds=$n; [ -z "$first" ] && first=$rss ;;
@@ -138,6 +141,10 @@ for c in "${configs[@]}"; do
     game_pid=""
     rm -f "$work/tour"
     f=$(cat "$work/$name.floor_rss")
+    if [ -z "$first" ] || [ -z "$last" ]; then
+        echo "$name renderer: the game has no tour (FC_BENCH_TOUR) or it did not finish"
+        continue
+    fi
     awk -v a="$first" -v b="$last" -v f="$f" -v n="$rounds" -v r="$name" 'BEGIN {
         printf "%s renderer: after one round %.1f MB, after 1000 view changes (%d rounds) %.1f MB;\n", r, a / 1024, n, b / 1024
         printf "  floor %.1f MB: game minus floor %.1f MB after one round, %.1f MB at the end\n", f / 1024, (a - f) / 1024, (b - f) / 1024 }'

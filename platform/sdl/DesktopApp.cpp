@@ -27,8 +27,6 @@ constexpr int kIdleWaitMs = 1000;
 }  // namespace
 
 DesktopApp::DesktopApp() {
-    const char* bench = SDL_getenv("FC_BENCH_EXIT_AFTER_FIRST_FRAME");
-    benchExit_ = bench && std::strcmp(bench, "1") == 0;
     if (const char* tour = SDL_getenv("FC_BENCH_TOUR"))
         if (int changes = std::atoi(tour); changes > 0) tour_ = std::make_unique<ViewTour>(changes);
     preparedEvent_ = SDL_RegisterEvents(1);
@@ -189,13 +187,7 @@ void DesktopApp::drawFrame() {
     SDL_RenderPresent(renderer_);
     stage_->markDrawn();
     frameWanted_ = false;
-    if (benchExit_ && stage_->root()->currentFrame() >= MainGame::kTitleFrame) {
-        std::printf("first-frame %.1f\n", msSinceProcessStart());
-        std::fflush(stdout);
-        quit_ = true;
-        return;
-    }
-    if (!firstFrameDone_ && !benchExit_) {
+    if (!firstFrameDone_) {
         // The audio device opens once the first picture is up: nothing plays before a level
         // starts, and opening a device can take a while.
         firstFrameDone_ = true;

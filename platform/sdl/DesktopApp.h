@@ -86,10 +86,7 @@ class DesktopApp {
     bool fingerDown_ = false;
     Uint32 preparedEvent_ = 0;   // a picture prepared in the background is ready
     std::string prefetchedFor_;  // the views whose neighbours are being prepared
-    // Developer hook for the start-up benchmark only (players never set it):
-    // FC_BENCH_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame <ms since process start>" once
-    // the title screen is on screen, then quits.
-    bool benchExit_ = false;
+    // Developer hook for the memory benchmark only (players never set it):
     // FC_BENCH_TOUR=N: after the title, shows every view of every built chamber in turn, N
     // view changes in all, printing "tour-round <k>" after each round and "tour-done <N>"
     // at the end, each when the view has rested a second (memory is read from outside).

@@ -1,10 +1,13 @@
 #include "FirstScreenCache.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace fc {
 
@@ -80,7 +83,7 @@ bool FirstScreenCache::store(const std::vector<RasterJob>& jobs) const {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::create_directories(fs::path(file_).parent_path(), ec);
-    std::string temp = file_ + ".tmp";
+    std::string temp = file_ + ".tmp" + std::to_string(getpid());  // copies may run at once
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
