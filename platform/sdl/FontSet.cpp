@@ -1,5 +1,7 @@
 #include "FontSet.h"
 
+#include "FontFiles.h"
+
 namespace fc {
 
 FontSet::FontSet(std::string fontFolder, Log& log) : folder_(std::move(fontFolder)), log_(log) {}
@@ -8,11 +10,7 @@ FontSet::~FontSet() {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
 }
 
-const char* FontSet::fileOf(const std::string& style) {
-    if (style == "serif-bold") return "DejaVuSerif-Bold.ttf";
-    if (style == "sans") return "DejaVuSans.ttf";
-    return "DejaVuSerif.ttf";  // "serif", and the fallback for a style we do not know
-}
+const char* FontSet::fileOf(const std::string& style) { return fontFileOf(style); }
 
 TTF_Font* FontSet::get(const std::string& style, int pixelSize) {
     auto key = std::make_pair(style, pixelSize);
