@@ -29,7 +29,7 @@ target_link_options(fourchambers PRIVATE
   ${excluded}
   "SHELL:--exclude-file '*.md'")
 set_property(TARGET fourchambers APPEND PROPERTY LINK_DEPENDS
-  ${FC_WEB_DIR}/glue_library.js ${FC_WEB_DIR}/page.js ${FC_CONTENT_FILES})
+  ${FC_WEB_DIR}/glue_library.js ${FC_WEB_DIR}/page.js ${FC_WEB_DIR}/index.html ${FC_CONTENT_FILES})
 
 set(copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${FC_WEB_DIR}/index.html ${FC_WEB_OUT}/)
 foreach(dir ${FC_FETCHED})
