@@ -10,6 +10,9 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 if [ ! -w /usr/share/emscripten/cache ] && [ -z "${EM_CACHE:-}" ]; then
     export EM_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/emscripten
 fi
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFC_TESTS=OFF -DFC_BENCH=OFF > /dev/null
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFC_TESTS=OFF -DFC_BENCH=OFF \
+    > "$log" 2>&1 || { cat "$log" >&2; exit 1; }
 cmake --build "$build" -j6
 echo "web page: $build/web/index.html"

@@ -18,7 +18,9 @@ test('chamber 1 is played to its exit by clicks, and stays done after a reload',
   await p.reload();
   assert.equal((await p.saved()).level_ok, 1);
   await p.click('startbtn');
-  await p.click('mc_levels/l2');  // open now: only a finished chamber 1 unlocks it
-  await p.waitView('r1', 'mg2');
+  await p.waitRootFrame(3);
+  assert.equal((await p.query('mc_levels/l2')).frame, 2, 'chamber 2 is open');
+  await p.click('mc_levels/l2');
+  await p.waitRootFrame(11);
   assert.deepEqual(p.errors, []);
 });

@@ -78,9 +78,15 @@ class Player {
     for (let i = 0; i < n; i++) await this.click(clip);
   }
 
+  // Two clicks (taps) in a row at one point, with nothing waited for between them.
   async doubleClick(clip) {
-    await this.click(clip);
-    await this.click(clip);
+    const [x, y] = await this.waitClickable(clip);
+    for (let i = 0; i < 2; i++) {
+      if (this.touch)
+        await this.page.touchscreen.tap(x, y);
+      else
+        await this.page.mouse.click(x, y);
+    }
   }
 
   // The frame label of the level scene ("mg" for chamber 1), or "".
