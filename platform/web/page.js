@@ -126,17 +126,19 @@ var FC = (function () {
       done(false, 'cannot be read');
       return p;
     }
+    // Loaded, not decoded: the browser rasterises the picture when it is drawn at a size.
     var url = URL.createObjectURL(new Blob([bytes], {type: 'image/svg+xml'}));
     var img = new Image();
-    img.src = url;
-    img.decode().then(function () {
+    img.onload = function () {
+      URL.revokeObjectURL(url);
       p.img = img;
       done(true);
-    }, function () {
-      done(false, 'the browser cannot decode it');
-    }).finally(function () {
+    };
+    img.onerror = function () {
       URL.revokeObjectURL(url);
-    });
+      done(false, 'the browser cannot read it as a picture');
+    };
+    img.src = url;
     return p;
   }
 
@@ -505,25 +507,6 @@ var FC = (function () {
   }
 
   // ------------------------------------------------------------------ start-up
-  // Every picture is decoded in the background after the title is up, so a view one click
-  // away is ready when the player gets there.
-  function decodeAllPictures() {
-    var files = [];
-    (function walk(dir) {
-      FS.readdir(dir).forEach(function (n) {
-        if (n === '.' || n === '..') return;
-        var p = dir + '/' + n;
-        if (FS.isDir(FS.stat(p).mode)) walk(p);
-        else if (/\.svg$/.test(n)) files.push(p);
-      });
-    })('/content/art');
-    var i = 0;
-    (function step() {
-      for (var k = 0; k < 4 && i < files.length; k++) picture(files[i++]);
-      if (i < files.length) setTimeout(step, 30);
-    })();
-  }
-
   fc.start = function () {
     canvas = document.getElementById('stage');
     statusLine = document.getElementById('status');
@@ -539,7 +522,6 @@ var FC = (function () {
     booted = true;
     if (new URLSearchParams(location.search).has('test')) installTestMode();
     wake();
-    setTimeout(decodeAllPictures, 500);
   };
 
   // ------------------------------------------------------------------ test mode
@@ -560,6 +542,10 @@ var FC = (function () {
       idle: fc.idle,
       framesDrawn: function () { return fc.framesDrawn; },
       audioState: function () { return audio ? audio.state : 'none'; },
+      // For the benchmark: bytes of the wasm memory and of the pictures rasterised.
+      memory: function () {
+        return {wasm: HEAPU8.length, rasters: rasterBytes, pictures: pictures.size};
+      },
     };
   }
 
