@@ -10,7 +10,9 @@ FontSet::~FontSet() {
     for (auto& [key, font] : open_) TTF_CloseFont(font);
 }
 
-const char* FontSet::fileOf(const std::string& style) { return fontFileOf(style); }
+const char* FontSet::fileOf(const std::string& style) {
+    return fontFileOf(style);
+}
 
 TTF_Font* FontSet::get(const std::string& style, int pixelSize) {
     auto key = std::make_pair(style, pixelSize);

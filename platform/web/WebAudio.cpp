@@ -27,7 +27,9 @@ int WebAudio::musicPosition(int handle) const {
     return fromMs_ + fc_js_music_elapsed();
 }
 
-void WebAudio::playEffect(const std::string& sound) { fc_js_effect_play(sound.c_str()); }
+void WebAudio::playEffect(const std::string& sound) {
+    fc_js_effect_play(sound.c_str());
+}
 
 void WebAudio::setMusicEndHandler(std::function<void(int)> handler) {
     onEnd_ = std::move(handler);

@@ -34,7 +34,9 @@ EMSCRIPTEN_KEEPALIVE int fc_boot(double nowMs, int w, int h) {
     return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE double fc_frame(double nowMs) { return game ? game->frame(nowMs) : -1; }
+EMSCRIPTEN_KEEPALIVE double fc_frame(double nowMs) {
+    return game ? game->frame(nowMs) : -1;
+}
 
 EMSCRIPTEN_KEEPALIVE void fc_resize(int w, int h) {
     if (game) game->resize(w, h);

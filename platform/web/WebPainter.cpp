@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "FontFiles.h"
+#include "PicturePlacement.h"
 #include "WebGlue.h"
 
 namespace fc {
@@ -39,22 +40,10 @@ bool WebPainter::paint(const Stage& stage, bool force) {
     return true;
 }
 
-bool WebPainter::place(const ArtInfo& art, const Matrix& m, Matrix& toOutput,
-                       RasterSize& size) const {
-    if (art.w <= 0 || art.h <= 0) return false;
-    toOutput = box_.matrix() * m;
-    Rect r = toOutput.mapRect({0, 0, art.w, art.h});
-    int x, y, w, h;
-    box_.pixelRect(x, y, w, h);
-    if (r.x >= x + w || r.y >= y + h || r.x + r.w <= x || r.y + r.h <= y) return false;
-    size = rasterSize(art.w, art.h, std::max(m.scaleX(), m.scaleY()), box_.scale);
-    return true;
-}
-
 void WebPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) {
     Matrix toOutput;
     RasterSize size;
-    if (!place(art, m, toOutput, size)) return;
+    if (!placePicture(box_, art, m, toOutput, size)) return;
     if (checking_) {
         if (!fc_js_picture_ready(art.path.c_str(), size.w, size.h)) ready_ = false;
         return;

@@ -7,7 +7,6 @@
 
 #include "Letterbox.h"
 #include "Painter.h"
-#include "RasterScale.h"
 #include "Stage.h"
 
 namespace fc {
@@ -27,9 +26,6 @@ class WebPainter : public Painter {
                   double alpha) override;
 
   private:
-    // The output transform and raster size of `art` drawn through `m`; false off screen.
-    bool place(const ArtInfo& art, const Matrix& m, Matrix& toOutput, RasterSize& size) const;
-
     Letterbox box_;
     int outW_ = 0, outH_ = 0;
     bool checking_ = false;  // the first pass: only asks whether everything is ready

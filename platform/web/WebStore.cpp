@@ -17,7 +17,9 @@ std::string take(char* s) {
 }
 }  // namespace
 
-WebStore::WebStore(std::string name, Log& log) : name_(std::move(name)), log_(log) { load(); }
+WebStore::WebStore(std::string name, Log& log) : name_(std::move(name)), log_(log) {
+    load();
+}
 
 void WebStore::load() {
     char* text = nullptr;
@@ -38,8 +40,8 @@ void WebStore::load() {
         log_.warn("save: the stored " + name_ + " is damaged; kept as " + aside +
                   ", starting from a fresh store");
     else
-        log_.warn("save: the stored " + name_ + " is damaged and could not be kept aside (" +
-                  why + "); starting from a fresh store");
+        log_.warn("save: the stored " + name_ + " is damaged and could not be kept aside (" + why +
+                  "); starting from a fresh store");
 }
 
 std::optional<StoreValue> WebStore::get(const std::string& key) const {
@@ -48,7 +50,9 @@ std::optional<StoreValue> WebStore::get(const std::string& key) const {
     return it->second;
 }
 
-void WebStore::set(const std::string& key, StoreValue value) { values_[key] = std::move(value); }
+void WebStore::set(const std::string& key, StoreValue value) {
+    values_[key] = std::move(value);
+}
 
 void WebStore::flush() {
     std::string why = take(fc_js_storage_write(name_.c_str(), FileStore::encode(values_).c_str()));

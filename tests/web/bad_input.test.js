@@ -6,7 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const {setUp, Player} = require('./game');
-const {pick, wall, open, down} = require('./chamber1');
+const {enterAndPickTheKey, pick, wall, open, down} = require('./chamber1');
 
 let env;
 test.before(async () => {
@@ -25,12 +25,7 @@ async function player(t, initScript, arg) {
 // Into chamber 1 and a pickup: several writes to the store, music, the pickup sound.
 async function playALittle(p) {
   await p.click('startbtn');
-  await p.click('mc_levels/l1');
-  await p.waitView('r1');
-  await wall(p, 'r2');
-  await open(p, 'r2guitop', 'r2guitop');
-  await open(p, 'to_guitop', 'r2guitop2');
-  await pick(p, 'mg/R2guitop2/g1_key1');
+  await enterAndPickTheKey(p);
   await down(p);
 }
 

@@ -184,4 +184,14 @@ async function playChamber1(p) {
   assert.equal(saved.level_ok, 1, 'chamber 1 is recorded as done');
 }
 
-module.exports = {playChamber1, pick, wall, open, down};
+// From the level select into chamber 1, and the key from the top of the cupboard into the bar.
+async function enterAndPickTheKey(p) {
+  await p.click('mc_levels/l1');
+  await p.waitView('r1');
+  await wall(p, 'r2');
+  await open(p, 'r2guitop', 'r2guitop');
+  await open(p, 'to_guitop', 'r2guitop2');
+  await pick(p, 'mg/R2guitop2/g1_key1');
+}
+
+module.exports = {playChamber1, enterAndPickTheKey, pick, wall, open, down};

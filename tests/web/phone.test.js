@@ -5,7 +5,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const {devices} = require('playwright-core');
 const {setUp, Player} = require('./game');
-const {pick, wall, open} = require('./chamber1');
+const {enterAndPickTheKey} = require('./chamber1');
 
 test('taps on a phone: the title, a pickup, and a double tap that opens the viewer',
      async (t) => {
@@ -29,12 +29,7 @@ test('taps on a phone: the title, a pickup, and a double tap that opens the view
 
   await p.click('startbtn');
   await p.waitRootFrame(3);
-  await p.click('mc_levels/l1');
-  await p.waitView('r1');
-  await wall(p, 'r2');
-  await open(p, 'r2guitop', 'r2guitop');
-  await open(p, 'to_guitop', 'r2guitop2');
-  await pick(p, 'mg/R2guitop2/g1_key1');
+  await enterAndPickTheKey(p);
   assert.equal((await p.saved()).g1_key1_finds, 1);
 
   assert.equal((await p.query('viewmc')).visible, false);

@@ -5,7 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const {setUp, Player} = require('./game');
-const {pick, wall, open} = require('./chamber1');
+const {enterAndPickTheKey} = require('./chamber1');
 
 test('title, start, a pickup into the bar, and the save after a reload', async (t) => {
   const env = await setUp();
@@ -22,12 +22,7 @@ test('title, start, a pickup into the bar, and the save after a reload', async (
   await p.click('startbtn');
   await p.waitRootFrame(3);
   assert.equal((await p.query('mc_levels/l2')).frame, 1, 'chamber 2 is locked');
-  await p.click('mc_levels/l1');
-  await p.waitView('r1');
-  await wall(p, 'r2');
-  await open(p, 'r2guitop', 'r2guitop');
-  await open(p, 'to_guitop', 'r2guitop2');
-  await pick(p, 'mg/R2guitop2/g1_key1');
+  await enterAndPickTheKey(p);
   const inBar = await p.query('itemsbar/g1_key1');
   assert.ok(inBar.visible && inBar.bounds[0] > 1180, `the key is in the bar: ${inBar.bounds}`);
   const saved = await p.saved();
@@ -68,5 +63,36 @@ test('the canvas is sharp at the pixel ratio and the stage letterboxed in any wi
   await page.waitForFunction(() => document.getElementById('stage').width === 80);
   await p.click('mc_levels/l1');
   await p.waitView('r1');
+  assert.deepEqual(p.errors, []);
+});
+
+test('the shipped pages open in a new tab; the fullscreen button fills the screen', async (t) => {
+  const env = await setUp();
+  t.after(env.close);
+  const context = await env.browser.newContext({viewport: {width: 1280, height: 720}});
+  const page = await context.newPage();
+  const p = new Player(page, env.server.url);
+  await p.open();
+
+  const opened = async (clip) => {
+    const [tab] = await Promise.all([context.waitForEvent('page'), p.click(clip)]);
+    await tab.waitForLoadState();
+    const shown = [new URL(tab.url()).pathname, await tab.title()];
+    await tab.close();
+    return shown;
+  };
+  const [about, aboutTitle] = await opened('btnmore1');
+  assert.equal(about, '/content/pages/about.html');
+  assert.ok(aboutTitle.length > 0, 'the page is there');
+  await p.click('startbtn');
+  await p.click('mc_levels/l1');
+  await p.waitView('r1');
+  const [walkthrough] = await opened('itemsbar/wklink');
+  assert.equal(walkthrough, '/content/pages/walkthrough.html');
+
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await p.click('mg/arrowright');  // the game goes on in fullscreen
+  await p.waitView('r2');
   assert.deepEqual(p.errors, []);
 });
