@@ -62,7 +62,9 @@ double WebGame::frame(double nowMs) {
 
 void WebGame::pointer(double nowMs, bool down, Point pixel) {
     stage_->advanceTo(clock(nowMs));  // the stage times double clicks with its own clock
-    Point p = painter_.letterbox().toStage(pixel);
+    // On a canvas too small to show the stage a press reaches nothing (but still ends).
+    const Letterbox& box = painter_.letterbox();
+    Point p = box.scale > 0 ? box.toStage(pixel) : Point{-1e9, -1e9};
     if (down)
         stage_->pointerDown(p);
     else
@@ -70,7 +72,8 @@ void WebGame::pointer(double nowMs, bool down, Point pixel) {
 }
 
 bool WebGame::clickableAt(Point pixel) const {
-    return stage_->clickTargetAt(painter_.letterbox().toStage(pixel)) != nullptr;
+    const Letterbox& box = painter_.letterbox();
+    return box.scale > 0 && stage_->clickTargetAt(box.toStage(pixel)) != nullptr;
 }
 
 void WebGame::musicEnded(double nowMs) {

@@ -5,7 +5,7 @@ var FC = (function () {
   'use strict';
   var fc = {};
   var MAX_SIDE = 8192;               // largest canvas side in pixels
-  var RASTER_BUDGET = 160 << 20;     // bytes of rasterised pictures kept
+  var RASTER_BUDGET = 128 << 20;     // bytes of rasterised pictures kept
   var LINE_HEIGHT = 1.164;           // the fonts' line spacing, in ems
   var ASCENT = 0.928;                // the fonts' ascent, in ems
 
