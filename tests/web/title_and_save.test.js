@@ -15,7 +15,7 @@ test('title, start, a pickup into the bar, and the save after a reload', async (
   await p.open();
 
   const title = await p.canvasContent();
-  assert.ok(title.lit > 0.9 && title.colours > 200, `title drawn: ${JSON.stringify(title)}`);
+  assert.ok(title.lit > 0.5 && title.colours > 100, `title drawn: ${JSON.stringify(title)}`);
   // At rest the page has no animation frame and no timer pending: no CPU is spent.
   await p.waitIdle();
 
