@@ -103,11 +103,12 @@ echo "load average after: $(load)"
 echo "the game's own choice here: $("$watch" -- "$game" 2>&1 | grep '^renderer' || echo '?')"
 
 echo "== click to pixels: button release to the first changed pixel, read from outside"
+echo "   (each click once the game has used no CPU for a second: what is one click away is ready)"
 "$plan" > "$work/plan.txt"
 mapfile -t clicks < <(awk '{print "--click"; print $1 "," $2}' "$work/plan.txt")
 for c in "${configs[@]}"; do
     IFS='|' read -r name game_env floor_env <<< "$c"
-    env $game_env "$watch" --settle 400 "${clicks[@]}" -- "$game" > "$work/clicks.txt" 2> /dev/null
+    env $game_env "$watch" --settle 1000 "${clicks[@]}" -- "$game" > "$work/clicks.txt" 2> /dev/null
     paste -d' ' <(awk '/^click/ {print $3}' "$work/clicks.txt") "$work/plan.txt" > "$work/timed.txt"
     echo "$name renderer ($(awk '$4 != "enter"' "$work/timed.txt" | wc -l) view changes):"
     for kind in first later; do
