@@ -190,7 +190,13 @@ bool loadContent(const std::string& folderName, const ClassRegistry& classes, Lo
     }
     // Pictures: every SVG under art/, by id "folder/name". Read on a thread of their own
     // while the symbols are parsed: the two are independent and each a part of start-up.
-    auto pictures = std::async(std::launch::async, [&folder] {
+    // A web page without threads reads them when they are wanted.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    constexpr auto policy = std::launch::deferred;
+#else
+    constexpr auto policy = std::launch::async;
+#endif
+    auto pictures = std::async(policy, [&folder] {
         std::pair<std::map<std::string, ArtInfo>, ContentErrors> found;
         loadArt(folder, found.first, found.second);
         return found;
