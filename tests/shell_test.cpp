@@ -492,11 +492,15 @@ TEST(Links, ALinkThatCannotBeOpenedSaysSoInTheGame) {
         std::string before = *c.setting;
         *c.setting = c.address;
         g.browser.works = c.browserWorks;
-        if (c.inLevel) ASSERT_TRUE(g.enterLevel(1));
+        if (c.inLevel) {
+            ASSERT_TRUE(g.enterLevel(1));
+        }
         ASSERT_TRUE(g.click(c.where)) << c.where;
         bool fails = !c.browserWorks || !isOpenableLink(c.address);
         EXPECT_EQ(g.find("msgmc")->visible(), fails) << c.where << " " << c.address;
-        if (fails) EXPECT_EQ(g.find("msgmc/msg/msgtxt")->text(), MainGame::kLinkFailedText);
+        if (fails) {
+            EXPECT_EQ(g.find("msgmc/msg/msgtxt")->text(), MainGame::kLinkFailedText);
+        }
         EXPECT_EQ(g.root().currentFrame(),
                   c.inLevel ? MainGame::levelFrame(1) : MainGame::kTitleFrame)
             << "the game stays where it is";
