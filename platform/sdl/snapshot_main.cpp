@@ -142,6 +142,7 @@ class Snapshots {
         showView("r3box");
         click("mg/g1_r3box/lock");
         shot("level1_r3box_open");
+        game_.frames(80);  // the last message has gone
         for (const char* wall : {"r1", "r2", "r3", "r4"}) {
             showView(wall);
             shot(std::string("level1_") + wall + "_midway");
