@@ -245,7 +245,11 @@ void DesktopApp::outputResized() {
     int pw = 0, ph = 0, ow = 0, oh = 0;
     SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    if (pw > 0 && ph > 0 && (pw != ow || ph != oh)) {
+    // Told once per size: a renderer that keeps another output size is left to it.
+    bool told = pw == toldW_ && ph == toldH_;
+    if (pw > 0 && ph > 0 && (pw != ow || ph != oh) && !told) {
+        toldW_ = pw;
+        toldH_ = ph;
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         SDL_Event e{};

@@ -77,6 +77,7 @@ class DesktopApp {
     bool fingerDown_ = false;
     bool coveringDisplay_ = false;  // fullscreen made by hand, where no window manager runs
     SDL_Rect windowed_{};           // the window's place and size before that
+    int toldW_ = 0, toldH_ = 0;     // the drawable size last passed on to the renderer
     // Developer hook for the start-up benchmark only (players never set it):
     // FC_BENCH_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame <ms since process start>" once
     // the title screen is on screen, then quits.
