@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "GameVars.h"
 #include "HeadlessGame.h"
@@ -64,24 +65,32 @@ TEST(LevelSelect, LocksFollowTheStoredLevelAndLockedButtonsDoNothing) {
     struct Case {
         std::optional<StoreValue> levelOk;
         std::vector<int> frames;  // 1 locked, 2 unlocked
+        bool odd = false;         // a value out of range or of another type: said once
     };
+    using Limits = std::numeric_limits<std::int64_t>;
     for (const Case& c : std::vector<Case>{
              {std::nullopt, {2, 1, 1, 1}},
              {std::int64_t{1}, {2, 2, 1, 1}},
              {std::int64_t{2}, {2, 2, 2, 1}},
              {std::int64_t{3}, {2, 2, 2, 2}},
              {std::int64_t{4}, {2, 2, 2, 2}},
-             {std::int64_t{0}, {2, 1, 1, 1}},
-             {std::int64_t{99}, {2, 2, 2, 2}},
-             {std::string("garbage"), {2, 1, 1, 1}},
+             // Anything but a level counts as absent and never reaches arithmetic.
+             {std::int64_t{0}, {2, 1, 1, 1}, true},
+             {std::int64_t{-1}, {2, 1, 1, 1}, true},
+             {std::int64_t{5}, {2, 1, 1, 1}, true},
+             {std::int64_t{99}, {2, 1, 1, 1}, true},
+             {Limits::max(), {2, 1, 1, 1}, true},
+             {Limits::min(), {2, 1, 1, 1}, true},
+             {std::string("garbage"), {2, 1, 1, 1}, true},
+             {std::string("3"), {2, 1, 1, 1}, true},
          }) {
         auto store = std::make_shared<MemoryStore>();
         if (c.levelOk) store->values["level_ok"] = *c.levelOk;
         HeadlessGame g(store);
         ASSERT_TRUE(g.click("startbtn"));
         EXPECT_EQ(lockFrames(g), c.frames);
-        // A seal marks each chamber up to the one completed last.
-        auto* ok = c.levelOk ? std::get_if<std::int64_t>(&*c.levelOk) : nullptr;
+        // A seal marks each chamber up to the one completed last; an odd value seals none.
+        auto* ok = c.levelOk && !c.odd ? std::get_if<std::int64_t>(&*c.levelOk) : nullptr;
         for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(g.find("mc_levels/seal" + std::to_string(i))->visible(), ok && i <= *ok)
                 << "chamber " << i;
@@ -97,6 +106,7 @@ TEST(LevelSelect, LocksFollowTheStoredLevelAndLockedButtonsDoNothing) {
         EXPECT_EQ(g.root().currentFrame(), MainGame::levelFrame(open));
         EXPECT_EQ(g.root().curlevel, open);
         EXPECT_EQ(storedInt(*g.store, "curlevel"), open);
+        EXPECT_EQ(g.log.lines.size(), c.odd ? 1u : 0u) << "said once";
     }
 }
 
@@ -508,11 +518,13 @@ TEST(Links, ALinkThatCannotBeOpenedSaysSoInTheGame) {
     }
 }
 
-TEST(Links, OnlyWebAndFileAddressesAreOpened) {
+TEST(Links, OnlyWebAddressesAndShippedPagesAreOpened) {
+    HeadlessGame g;  // loads the link settings
     for (auto [url, ok] :
          std::vector<std::pair<std::string, bool>>{{"https://example.org/page", true},
                                                    {"HTTP://example.org", true},
-                                                   {"file:///usr/share/doc/index.html", true},
+                                                   {"file:///usr/share/doc/index.html", false},
+                                                   {linkSettings().pagesUrl + "about.html", true},
                                                    {"javascript:alert(1)", false},
                                                    {"mailto:someone@example.org", false},
                                                    {"ftp://example.org", false},
@@ -522,7 +534,6 @@ TEST(Links, OnlyWebAndFileAddressesAreOpened) {
                                                    {"", false}}) {
         EXPECT_EQ(isOpenableLink(url), ok) << url;
     }
-    HeadlessGame g;
     g.root().openLink("javascript:alert(1)");
     EXPECT_TRUE(g.browser.opened.empty());
     // Page paths in the settings become file addresses of pages that ship with the game.

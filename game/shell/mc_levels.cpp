@@ -8,8 +8,13 @@
 namespace fc {
 
 int mc_levels::highestOpen(std::optional<std::int64_t> levelOk) {
+    // Compared, never added to: no stored number can overflow here.
     if (!levelOk || *levelOk < 1) return 1;
-    return static_cast<int>(std::min<std::int64_t>(*levelOk + 1, 4));
+    return *levelOk >= 3 ? 4 : static_cast<int>(*levelOk) + 1;
+}
+
+std::optional<std::int64_t> mc_levels::levelOk() const {
+    return stage().rootAs<MainGame>().storeInt("level_ok", 1, 4);
 }
 
 void mc_levels::onBuilt() {
@@ -22,20 +27,20 @@ void mc_levels::onBuilt() {
 }
 
 void mc_levels::showLocks() {
-    std::optional<std::int64_t> levelOk = stage().rootAs<MainGame>().storeInt("level_ok");
-    int open = highestOpen(levelOk);
+    std::optional<std::int64_t> ok = levelOk();
+    int open = highestOpen(ok);
     for (int level = 1; level <= 4; ++level) {
         std::string n = std::to_string(level);
         at("l" + n).gotoAndStop(level <= open ? 2 : 1);
         // A seal on the door of every chamber up to the one completed last.
-        at("seal" + n).setVisible(levelOk && level <= *levelOk);
+        at("seal" + n).setVisible(ok && level <= *ok);
     }
 }
 
 void mc_levels::enter(int level) {
     auto& root = stage().rootAs<MainGame>();
     // The guard reads the store at the click, so a delete save takes effect at once.
-    if (level > highestOpen(root.storeInt("level_ok"))) return;
+    if (level > highestOpen(levelOk())) return;
     root.storeWrite("curlevel", std::int64_t{level});
     root.curlevel = level;
     root.gotoAndStop(MainGame::levelFrame(level));
