@@ -1,0 +1,13 @@
+// Wall view r4: the door with its lock, the vines and everything placed at the stone.
+#pragma once
+
+#include "PuzzleClip.h"
+
+namespace fc {
+
+class g3_r4 : public PuzzleClip {
+  protected:
+    void setup() override;
+};
+
+}  // namespace fc
