@@ -10,16 +10,12 @@ using namespace fc;
 
 namespace {
 
-std::shared_ptr<MemoryStore> chamberTwoDone() {
-    auto store = std::make_shared<MemoryStore>();
-    store->set("level_ok", std::int64_t{2});
-    return store;
-}
-
 struct Player : PlaythroughPlayer {
     int code[3] = {0, 0, 0};  // the eye code as the card shows it
 
-    Player() : PlaythroughPlayer("mg3", chamberTwoDone()) {}
+    Player() : PlaythroughPlayer("mg3") {
+        g.store->set("level_ok", std::int64_t{2});  // chamber II done
+    }
 
     void trowel() {
         wall("r3");

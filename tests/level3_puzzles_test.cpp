@@ -14,16 +14,13 @@ using namespace fc;
 
 namespace {
 
-std::shared_ptr<MemoryStore> chamberTwoDone() {
-    auto store = std::make_shared<MemoryStore>();
-    store->set("level_ok", std::int64_t{2});
-    return store;
-}
-
 // A game in chamber III with helpers to hand items over and move between close-ups.
 struct InLevel3 {
-    HeadlessGame g{chamberTwoDone()};
-    InLevel3() { EXPECT_TRUE(g.enterLevel(3)); }
+    HeadlessGame g;
+    InLevel3() {
+        g.store->set("level_ok", std::int64_t{2});  // chamber II done: the select offers III
+        EXPECT_TRUE(g.enterLevel(3));
+    }
     MainGame& r() { return g.root(); }
     SceneBase& scene() { return *g.find("mg3")->as<SceneBase>(); }
 
@@ -334,26 +331,46 @@ TEST_F(Level3Puzzles, TheSocketWallShowsTheButtonAndOpensTheNicheOnlyWhenPressed
     EXPECT_TRUE(shown("g3_r1/szbtn"));
 }
 
-TEST_F(Level3Puzzles, TheHouseUncoversTheEyeAndPlaysAgainEmptyOnceItIsTaken) {
-    give("g3_ying");
-    visit("r2-house");
-    select("g3_ying");
-    click("g3_r2house/area1");
-    click("g3_r2house/area2");
-    g.frames(23);
-    EXPECT_EQ(frame("g3_r2house"), 25);
-    ASSERT_TRUE(g.click("mg3/g3_r2house/g3_eye"));
-    EXPECT_EQ(message(), text(88));
-    g.advance(301);
-    revisit("r2-house");
-    EXPECT_EQ(frame("g3_r2house"), 2);
-    click("g3_r2house/area2");
-    g.frames(23);
-    EXPECT_EQ(frame("g3_r2house"), 25);
-    EXPECT_FALSE(shown("g3_r2house/g3_eye"));
-    visit("r2");
-    EXPECT_TRUE(shown("g3_r2/ying"));
-    EXPECT_FALSE(shown("g3_r2/eye"));
+// The house and the altar: an item set in place, a click plays the uncovering, the item it
+// uncovers is taken; later visits start with the item in place and play on to nothing.
+TEST(Level3Uncovering, PlaysFromThePlacedItemAndOffersItsFindOnce) {
+    struct Case {
+        const char* view;
+        const char* clip;
+        const char* placed;
+        int playFrom, end;
+        const char* find;
+        int lang;
+        const char* wallOverlay;  // shown on the wall once the item is placed
+    };
+    const Case cases[] = {
+        {"r2-house", "g3_r2house", "g3_ying", 2, 25, "g3_eye", 88, "g3_r2/ying"},
+        {"r4-guan", "g3_r4guan", "g3_statue", 3, 20, "g3_sun", 108, "g3_r4/statue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        InLevel3 t;
+        std::string clip = c.clip;
+        t.give(c.placed);
+        t.visit(c.view);
+        t.select(c.placed);
+        t.click(clip + "/area1");
+        for (int visitNo = 0; visitNo < 2; ++visitNo) {
+            t.revisit(c.view);
+            EXPECT_EQ(t.frame(clip), 2) << "never shown played on entry";
+            t.click(clip + "/area2");
+            t.g.frames(c.end - c.playFrom);
+            EXPECT_EQ(t.frame(clip), c.end);
+            EXPECT_EQ(t.shown(clip + "/" + c.find), visitNo == 0);
+            if (visitNo == 0) {
+                ASSERT_TRUE(t.g.click("mg3/" + clip + "/" + c.find));
+                EXPECT_EQ(t.message(), text(c.lang));
+                t.g.advance(301);
+            }
+        }
+        t.visit(gameScene3::levelMap().parentOf.at(c.view));
+        EXPECT_TRUE(t.shown(c.wallOverlay));
+    }
 }
 
 TEST_F(Level3Puzzles, TheDeskCardShowsTheEyeCodeOnDemandOnEveryVisit) {
@@ -480,24 +497,7 @@ TEST_F(Level3Puzzles, APressBeforeTheCheckShiftsTheLastFiveAndTheRecordIsResetOn
     EXPECT_EQ(r().g3_sybs, "a");
 }
 
-TEST_F(Level3Puzzles, TheAltarUncoversTheWheelAndTheBookOpensWhereTheFlagsSay) {
-    give("g3_statue");
-    visit("r4-guan");
-    select("g3_statue");
-    click("g3_r4guan/area1");
-    revisit("r4-guan");
-    EXPECT_EQ(frame("g3_r4guan"), 2);
-    click("g3_r4guan/area2");
-    g.frames(17);
-    EXPECT_EQ(frame("g3_r4guan"), 20);
-    ASSERT_TRUE(g.click("mg3/g3_r4guan/g3_sun"));
-    EXPECT_EQ(message(), text(108));
-    g.advance(301);
-    revisit("r4-guan");
-    click("g3_r4guan/area2");
-    g.frames(17);
-    EXPECT_FALSE(shown("g3_r4guan/g3_sun"));
-
+TEST(Level3Book, OpensFromTheAltarWhereTheFlagsSayAndLeadsBackThroughIt) {
     // The book, opened from the altar: its state on every visit comes from the flags.
     struct Case {
         bool page, nail;

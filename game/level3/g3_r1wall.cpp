@@ -5,11 +5,7 @@ namespace fc {
 void g3_r1wall::setup() {
     setFrameScript(2, [this] { at("szbtn").setOnClick([this] { gotoAndStop(3); }); });
     setFrameScript(3, [this] { offerItem("g3_moon"); });
-    if (used("g3_szbtn")) {
-        gotoAndStop(2);
-        return;
-    }
-    useItemOn("area1", "g3_szbtn", 103, [this] { gotoAndStop(2); });
+    openedBy("area1", "g3_szbtn", 103, 2);
 }
 
 }  // namespace fc

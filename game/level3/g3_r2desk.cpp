@@ -14,11 +14,7 @@ void g3_r2desk::setup() {
         at("area2").setOnClick([this] { showIf("eyeshow", true); });
         at("eyeshow").setOnClick([this] { showIf("eyeshow", false); });
     });
-    if (used("g3_eye")) {
-        gotoAndStop(2);
-        return;
-    }
-    useItemOn("area1", "g3_eye", 89, [this] { gotoAndStop(2); });
+    openedBy("area1", "g3_eye", 89, 2);
 }
 
 }  // namespace fc

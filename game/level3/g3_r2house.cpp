@@ -9,11 +9,7 @@ constexpr int kOpen = 25;
 void g3_r2house::setup() {
     holdAtEnd(kOpen, "g3_eye");
     setFrameScript(2, [this] { at("area2").setOnClick([this] { play(); }); });
-    if (used("g3_ying")) {
-        gotoAndStop(2);
-        return;
-    }
-    useItemOn("area1", "g3_ying", 87, [this] { gotoAndStop(2); });
+    openedBy("area1", "g3_ying", 87, 2);
 }
 
 }  // namespace fc

@@ -12,12 +12,7 @@ void g3_r4::setup() {
     showIf("teng2", r.g3_teng2 != 1);
     for (const char* placed : {"star", "sun", "moon"})
         showIf(placed, used(std::string("g3_") + placed));
-    if (used("g3_doorkey")) {
-        gotoAndStop(2);
-        return;
-    }
-    useItemOn(
-        "lock", "g3_doorkey", 114, [this] { gotoAndStop(2); }, 96);
+    openedBy("lock", "g3_doorkey", 114, 2, 96);
 }
 
 }  // namespace fc
