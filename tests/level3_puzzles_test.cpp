@@ -442,6 +442,9 @@ TEST_F(Level3Puzzles, TheTrowelPotAndTheBoxRememberWhatWasTaken) {
     revisit("r3-box");
     EXPECT_EQ(frame("g3_r3box"), 2);
     EXPECT_FALSE(shown("g3_r3box/g3_nailtool"));
+    visit("r3");
+    EXPECT_FALSE(shown("g3_r3/handle"));
+    EXPECT_TRUE(shown("g3_r3/boxop"));
 }
 
 TEST_F(Level3Puzzles, TheSymbolWallLightsOnTheLastFivePressesAtItsNextCheck) {

@@ -15,6 +15,7 @@
 #include "g3_r2floor.h"
 #include "g3_r2house.h"
 #include "g3_r2housedown.h"
+#include "g3_r3.h"
 #include "g3_r3box.h"
 #include "g3_r3ciqi.h"
 #include "g3_r3wall.h"
@@ -59,6 +60,7 @@ void registerLevel3Classes(ClassRegistry& r) {
     r.add<g3_r2housedown>("g3_r2housedown", {{"nail", ""}, {"g3_nail", ""}});
     r.add<g3_r2floor>("g3_r2floor", {{"g3_star", ""}});
 
+    r.add<g3_r3>("g3_r3", {{"boxop", ""}, {"handle", ""}});
     r.add<g3_r3ciqi>("g3_r3ciqi", {{"area1", "1"}, {"st1", "1"}, {"g3_shovel", "2"}});
     r.add<g3_r3box>("g3_r3box", {{"area1", "1"}, {"g3_nailtool", "2"}});
     std::vector<ClassNeed> symbolWall = {{"ct", ""}};
