@@ -639,10 +639,24 @@ TEST(Level3Door, TheWallAndTheCloseUpShowOneDoor) {
     }
 }
 
-TEST_F(Level3Puzzles, EnteringStoresTheLevelAndOpensOnTheFirstWallWhateverWasSaved) {
+TEST_F(Level3Puzzles, EnteringStoresTheLevelOpensOnTheFirstWallAndKeepsWhatWasDone) {
     EXPECT_EQ(std::get<std::int64_t>(g.store->flushed.at("curlevel")), 3);
+    // Progress made before leaving through the menu is all there on the way back in.
+    give("g3_szbtn");
+    visit("r1-wall");
+    select("g3_szbtn");
+    click("g3_r1wall/area1");
+    r().g3_y1 = r().g3_y2 = r().g3_y3 = r().g3_y4 = 0;
+    visit("r1-pan");
+    g.advance(1000);
     visit("r4-book");
     ASSERT_TRUE(g.enterLevel(3));
     EXPECT_EQ(g.view(), "r1");
     EXPECT_EQ(std::get<std::string>(g.store->flushed.at("g3_curRoom")), "r4-book");
+    EXPECT_TRUE(shown("g3_r1/szbtn"));
+    EXPECT_TRUE(shown("g3_r1/pan/ct"));
+    visit("r1-wall");
+    EXPECT_EQ(frame("g3_r1wall"), 2);
+    click("g3_r1wall/szbtn");
+    EXPECT_EQ(frame("g3_r1wall"), 3);
 }
