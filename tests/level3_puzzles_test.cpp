@@ -560,6 +560,7 @@ TEST_F(Level3Puzzles, TheCrossButtonOpensTheStoneOnlyWithAllThreeInPlace) {
     EXPECT_FALSE(shown("g3_r4st/ct/g3_doorkey"));
     visit("r4");
     for (const char* s : {"star", "sun", "moon"}) EXPECT_TRUE(shown(std::string("g3_r4/") + s));
+    EXPECT_TRUE(shown("g3_r4/ststatue")) << "the statue still stands by the stone";
 }
 
 // The axe cuts the vines at the stone and at the door, in either order: the first cut leaves

@@ -72,6 +72,7 @@ void registerLevel3Classes(ClassRegistry& r) {
     r.add<g3_r4>("g3_r4", {{"lock", "1"},
                            {"doorop", "2"},
                            {"statue", ""},
+                           {"ststatue", ""},
                            {"teng1", ""},
                            {"teng2", ""},
                            {"star", ""},

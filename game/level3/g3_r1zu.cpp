@@ -1,6 +1,5 @@
 #include "g3_r1zu.h"
 
-#include "Langs.h"
 #include "MainGame.h"
 
 namespace fc {

@@ -1,4 +1,4 @@
-// Wall view r4: the door with its lock, the vines and everything placed at the stone.
+// Wall view r4: the door with its lock, the vines, the statue by the stone and everything placed.
 #pragma once
 
 #include "PuzzleClip.h"
