@@ -28,10 +28,9 @@ void g3_axemv::cut(int which) {
     if ((which == kStone ? r.g3_teng2 : r.g3_teng1) == 1) {
         r.consume_item("g3_axe");
     } else {
-        // The first cut leaves the axe in its slot, deselected.
-        r.item("g3_axe")->curState = 0;
-        bar().hideSelection();
-        if (bar().last_item == r.item("g3_axe")) bar().last_item = nullptr;
+        // The first cut leaves the axe in its slot, deselected: selecting the selected
+        // item again is what deselects it.
+        bar().select(*r.item("g3_axe"));
     }
     say(110);
     gotoAndPlay(2);
