@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HeadlessServices.h"
+#include "LinkSettings.h"
 #include "WebAudio.h"
 #include "WebGlue.h"
 #include "WebServices.h"
@@ -41,6 +42,9 @@ TEST(WebBrowser, OpensTheShippedPagesBesideThePageAndOnlyHttpAddressesElse) {
     glue = {};
     CollectingLog log;
     WebBrowser browser("/content", log);
+    // File addresses are only those of the shipped pages folder.
+    std::string pagesBefore = linkSettings().pagesUrl;
+    linkSettings().pagesUrl = "file:///content/pages/";
     struct Case {
         std::string url, opened;
     } cases[] = {
@@ -49,6 +53,8 @@ TEST(WebBrowser, OpensTheShippedPagesBesideThePageAndOnlyHttpAddressesElse) {
         {"HTTP://example.org/", "HTTP://example.org/"},
         {"file:///etc/passwd", ""},
         {"file:///contentx/pages/about.html", ""},
+        {"file:///content/pages/../../etc/passwd.html", ""},
+        {"file:///content/other.html", ""},
         {"javascript:alert(1)", ""},
         {"data:text/html,hi", ""},
         {"https://example.org/a b", ""},
@@ -61,6 +67,7 @@ TEST(WebBrowser, OpensTheShippedPagesBesideThePageAndOnlyHttpAddressesElse) {
     EXPECT_EQ(glue.calls, std::vector<std::string>{"open content/pages/walkthrough.html"});
     ASSERT_EQ(log.lines.size(), 1u) << "a refused address is said once";
     EXPECT_NE(log.lines[0].find("file:///etc/passwd"), std::string::npos);
+    linkSettings().pagesUrl = pagesBefore;
 }
 
 TEST(WebAudio, HandlesPositionsAndTheEndOfATrack) {
