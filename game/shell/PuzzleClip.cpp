@@ -96,4 +96,23 @@ void PuzzleClip::showIf(const std::string& path, bool shown) {
     at(path).setVisible(shown);
 }
 
+void PuzzleClip::takeFromPlace(const std::string& spot, const std::string& item,
+                               const std::string& emptyPlace) {
+    // Shows the place emptied, or hides the spot when the picture has no empty place.
+    auto emptied = [this, spot, emptyPlace](bool taken) {
+        if (emptyPlace.empty())
+            showIf(spot, !taken);
+        else
+            showIf(emptyPlace, taken);
+    };
+    showIf(item, false);
+    emptied(found(item));
+    at(spot).setOnClick([this, item, emptied] {
+        if (found(item) || !root().hasFreeSlot()) return;
+        emptied(true);
+        showIf(item, true);
+        root().pickUp(at(item));
+    });
+}
+
 }  // namespace fc

@@ -57,6 +57,14 @@ class PuzzleClip : public Clip {
     // Shows `path` when `shown`, hides it otherwise.
     void showIf(const std::string& path, bool shown);
 
+    // --- an item drawn in its place, with a clip of its own that flies ---
+    // `spot` is where the item is drawn and clicked, `item` its clip that flies to the bar
+    // (hidden until then), `emptyPlace` the picture of the place without it ("" for none: the
+    // spot itself is hidden). A click on the spot while the item is not found shows the item
+    // clip and the empty place and picks the item up; once found only the empty place shows.
+    void takeFromPlace(const std::string& spot, const std::string& item,
+                       const std::string& emptyPlace);
+
   private:
     MainGame* root_ = nullptr;
     ItemsBar* bar_ = nullptr;

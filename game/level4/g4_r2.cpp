@@ -1,0 +1,10 @@
+#include "g4_r2.h"
+
+namespace fc {
+
+void g4_r2::setup() {
+    showIf("st0", used("g4_pick"));
+    showIf("yhandle", used("g4_yhandle"));
+}
+
+}  // namespace fc

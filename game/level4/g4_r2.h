@@ -1,0 +1,13 @@
+// Wall view r2: the broken stone once the pick was used, the joystick handle once installed.
+#pragma once
+
+#include "PuzzleClip.h"
+
+namespace fc {
+
+class g4_r2 : public PuzzleClip {
+  protected:
+    void setup() override;
+};
+
+}  // namespace fc

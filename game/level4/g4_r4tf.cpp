@@ -1,0 +1,31 @@
+#include "g4_r4tf.h"
+
+namespace fc {
+
+void g4_r4tf::setup() {
+    // Frame 1 is the wheel at rest; the clip loops through the running wheel until the stone
+    // is in, and this script runs on building and each time the loop passes frame 1.
+    setFrameScript(1, [this] {
+        if (used("g4_stone")) {
+            stop();
+            showIf("area1", false);
+            showIf("stone", true);
+            takeFromPlace("area2", "g4_yhandle", "yhandle0");
+        } else {
+            showIf("g4_yhandle", false);
+            showIf("area2", false);
+            showIf("stone", false);
+            showIf("yhandle0", false);
+            play();
+        }
+    });
+    useItemOn(
+        "area1", "g4_stone", 139,
+        [this] {
+            gotoAndStop(1);
+            showIf("area2", true);
+        },
+        138);
+}
+
+}  // namespace fc
