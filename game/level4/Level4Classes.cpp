@@ -13,6 +13,7 @@
 #include "g4_r2guitop.h"
 #include "g4_r2tan.h"
 #include "g4_r2tanin.h"
+#include "g4_r3.h"
 #include "g4_r3ct.h"
 #include "g4_r3tai.h"
 #include "g4_r3taitop.h"
@@ -39,7 +40,7 @@ std::vector<ClassNeed> tileNeeds() {
 
 void registerLevel4Classes(ClassRegistry& r) {
     r.add<gameScene4>("gameScene4", SceneBase::needsOf(gameScene4::levelMap()));
-    r.add<g4_r1>("g4_r1", {{"doorlock", ""}, {"dooropen", ""}, {"wing", ""}});
+    r.add<g4_r1>("g4_r1", {{"doorlock", ""}, {"dooropen", ""}, {"wing", ""}, {"lid", ""}});
     r.add<g4_r1a2>("g4_r1a2", {{"area1", "1"}, {"g4_key1", "20"}});
     r.add<g4_r1top>("g4_r1top", {{"g4_paper", ""}});
     r.add<g4_r1floor>("g4_r1floor", {{"area1", "1"}, {"area2", "20"}, {"g4_stars", "21"}});
@@ -60,6 +61,7 @@ void registerLevel4Classes(ClassRegistry& r) {
                                      {"area4", ""},
                                      {"ct", ""}});
     r.add<g4_chickct>("g4_chickct", {{"g4_metalstick", ""}});
+    r.add<g4_r3>("g4_r3", {{"box", ""}, {"halfy", ""}, {"man", ""}});
     r.add<g4_r3ct>("g4_r3ct",
                    {{"p1/t", ""}, {"p2/t", ""}, {"p3/t", ""}, {"p4/t", ""}, {"g4_cube", "2"}});
     r.add<g4_r3xdesk>("g4_r3xdesk",
@@ -67,7 +69,9 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_r3tai>("g4_r3tai", {{"area1", "1"}, {"area2", "2"}, {"r3taitop", "15"}});
     r.add<g4_r3taitop>("g4_r3taitop", tileNeeds());
     r.add<g4_blocksct>("g4_blocksct", {{"g4_doorkey", "2"}});
-    r.add<g4_r4>("g4_r4", {{"cube", ""}, {"stars", ""}, {"lun", ""}, {"stoneon", ""}, {"mtk", ""}});
+    r.add<g4_r4>(
+        "g4_r4",
+        {{"guiopen", ""}, {"cube", ""}, {"stars", ""}, {"lun", ""}, {"stoneon", ""}, {"mtk", ""}});
     r.add<g4_r4wallbox>("g4_r4wallbox", {{"area1", "1"}, {"area2", "2"}, {"g4_halfy", "10"}});
     r.add<g4_r4gui>("g4_r4gui", {{"area1", "1"}, {"g4_mallet", "2"}});
     r.add<g4_r4box>("g4_r4box", {{"area1", "1"}, {"area2", "2"}, {"g4_handle", "10"}});

@@ -5,6 +5,7 @@
 namespace fc {
 
 void g4_r4::setup() {
+    showIf("guiopen", used("g4_key1"));
     showIf("cube", used("g4_cube"));
     showIf("stars", used("g4_stars"));
     bool stopped = used("g4_stone");
