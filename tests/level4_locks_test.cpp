@@ -40,7 +40,8 @@ struct Level4Locks : InLevel4, ::testing::Test {
     }
     std::string wheels() {
         std::string s;
-        for (int w = 1; w <= 4; ++w) s += g.find("mg4/g4_r3ct/p" + std::to_string(w) + "/t")->text();
+        for (int w = 1; w <= 4; ++w)
+            s += g.find("mg4/g4_r3ct/p" + std::to_string(w) + "/t")->text();
         return s;
     }
     int tile(int t) { return frame("g4_r3taitop/b" + std::to_string(t)); }
@@ -69,10 +70,8 @@ TEST_F(Level4Locks, EachDialTurnsItsNeighboursAndTheFieldsKeepTheShownAngle) {
         std::vector<double> after;
     };
     // From 0, 180, 180: a field is the dial's shown angle (within -180..180) plus its change.
-    for (const Step& s : std::vector<Step>{{1, {90, 270, 90}},
-                                           {3, {0, 0, 180}},
-                                           {2, {90, 90, 180}},
-                                           {3, {0, 180, 270}}}) {
+    for (const Step& s : std::vector<Step>{
+             {1, {90, 270, 90}}, {3, {0, 0, 180}}, {2, {90, 90, 180}}, {3, {0, 180, 270}}}) {
         turn(s.dial);
         EXPECT_EQ(fields(), s.after) << "after q" << s.dial;
     }
@@ -227,9 +226,8 @@ TEST_F(Level4Locks, EachTileTurnsItselfAndItsNeighboursWithoutWrapping) {
         std::string after;
     };
     visit("r3-taitop");
-    for (const Case& c : std::vector<Case>{{1, "2211211111111111"},
-                                           {6, "1211222112111111"},
-                                           {16, "1111111111121122"}}) {
+    for (const Case& c : std::vector<Case>{
+             {1, "2211211111111111"}, {6, "1211222112111111"}, {16, "1111111111121122"}}) {
         tap("g4_r3taitop/b" + std::to_string(c.tile));
         EXPECT_EQ(tiles(), c.after) << "b" << c.tile;
         tap("g4_r3taitop/b" + std::to_string(c.tile));

@@ -241,6 +241,21 @@ TEST_F(Level4Puzzles, TheRunningWheelStopsOnTheStoneAndGivesItsHandleOnce) {
     EXPECT_TRUE(shown("g4_r4/stoneon"));
 }
 
+TEST(Level4Wheel, TheStoneStopsTheWheelWhereverItsLoopStands) {
+    for (int wait : {0, 3, 11, 12}) {  // on frame 1 itself, mid-loop, the last frame, wrapped
+        InLevel4 p;
+        p.give("g4_stone");
+        p.visit("r4-tf");
+        p.g.frames(wait);
+        p.use("g4_stone", "mg4/g4_r4tf/area1");
+        p.g.frames(3);
+        EXPECT_EQ(p.frame("g4_r4tf"), 1) << wait;
+        EXPECT_FALSE(p.shown("g4_r4tf/area1")) << wait;
+        p.take("g4_r4tf/area2");
+        EXPECT_TRUE(p.r().found("g4_yhandle")) << wait;
+    }
+}
+
 TEST_F(Level4Puzzles, TheStickMechanismRemembersThePressAndTheWallFollowsEveryStage) {
     wall("r4");
     EXPECT_EQ(frame("g4_r4/mtk"), 1);

@@ -8,6 +8,9 @@ namespace fc {
 class g4_r4tf : public PuzzleClip {
   protected:
     void setup() override;
+
+  private:
+    void onRestFrame();
 };
 
 }  // namespace fc
