@@ -4,23 +4,14 @@
 
 namespace fc {
 
-namespace {
-constexpr int kPlaced = 2, kRisen = 15;
-}
-
 void g4_r3tai::setup() {
-    setFrameScript(kPlaced, [this] { at("area2").setOnClick([this] { gotoAndPlay(3); }); });
-    setFrameScript(kRisen, [this] {
+    setFrameScript(15, [this] {
         stop();
         at("r3taitop").setOnClick([this] {
             if (SceneBase* s = scene()) s->puzzleJump("r3-taitop");
         });
     });
-    if (used("g4_man")) {
-        gotoAndStop(kPlaced);
-        return;
-    }
-    useItemOn("area1", "g4_man", 145, [this] { gotoAndStop(kPlaced); });
+    placeThenPress("area1", "g4_man", 145, "area2", 3);
 }
 
 }  // namespace fc

@@ -2,21 +2,12 @@
 
 namespace fc {
 
-namespace {
-constexpr int kPlaced = 2, kOpen = 25;
-}
-
 void g4_r3xdesk::setup() {
-    setFrameScript(kPlaced, [this] { at("area2").setOnClick([this] { gotoAndPlay(3); }); });
-    setFrameScript(kOpen, [this] {
+    setFrameScript(25, [this] {
         stop();
         takeFromPlace("wing", "g4_wing", "");
     });
-    if (used("g4_halfy")) {
-        gotoAndStop(kPlaced);
-        return;
-    }
-    useItemOn("area1", "g4_halfy", 124, [this] { gotoAndStop(kPlaced); });
+    placeThenPress("area1", "g4_halfy", 124, "area2", 3);
 }
 
 }  // namespace fc

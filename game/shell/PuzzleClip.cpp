@@ -115,4 +115,16 @@ void PuzzleClip::takeFromPlace(const std::string& spot, const std::string& item,
     });
 }
 
+void PuzzleClip::placeThenPress(const std::string& spot, const std::string& item, int lang,
+                                const std::string& press, int playFrom) {
+    setFrameScript(2, [this, press, playFrom] {
+        at(press).setOnClick([this, playFrom] { gotoAndPlay(playFrom); });
+    });
+    if (used(item)) {
+        gotoAndStop(2);
+        return;
+    }
+    useItemOn(spot, item, lang, [this] { gotoAndStop(2); });
+}
+
 }  // namespace fc

@@ -64,6 +64,11 @@ class PuzzleClip : public Clip {
     // clip and the empty place and picks the item up; once found only the empty place shows.
     void takeFromPlace(const std::string& spot, const std::string& item,
                        const std::string& emptyPlace);
+    // A place that takes `item` at `spot` (message `lang`) and then stands on frame 2 with it
+    // placed, where a click on `press` plays the clip on from `playFrom`. Once the item is used
+    // up the clip starts on frame 2, so the placed item is pressed again on every visit.
+    void placeThenPress(const std::string& spot, const std::string& item, int lang,
+                        const std::string& press, int playFrom);
 
   private:
     MainGame* root_ = nullptr;
