@@ -127,6 +127,8 @@ TEST_F(Level4Locks, BothDialCountsOpenTheTopWithOneMessageWithinHalfASecond) {
         EXPECT_FALSE(p.shown("g4_r2guitop/g4_pick"));
         p.down();
         EXPECT_TRUE(p.shown("g4_r2gui/yhandle")) << "the knob seen from the cabinet";
+        p.down();
+        EXPECT_TRUE(p.shown("g4_r2/knob")) << "and from the room";
     }
 }
 

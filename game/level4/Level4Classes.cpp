@@ -44,7 +44,7 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_r1a2>("g4_r1a2", {{"area1", "1"}, {"g4_key1", "20"}});
     r.add<g4_r1top>("g4_r1top", {{"g4_paper", ""}});
     r.add<g4_r1floor>("g4_r1floor", {{"area1", "1"}, {"area2", "20"}, {"g4_stars", "21"}});
-    r.add<g4_r2>("g4_r2", {{"st0", ""}, {"yhandle", ""}});
+    r.add<g4_r2>("g4_r2", {{"st0", ""}, {"yhandle", ""}, {"knob", ""}});
     r.add<g4_r2tan>("g4_r2tan", {{"st0", ""}});
     r.add<g4_r2tanin>(
         "g4_r2tanin",

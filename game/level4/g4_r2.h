@@ -1,4 +1,5 @@
-// Wall view r2: the broken stone once the pick was used, the joystick handle once installed.
+// Wall view r2: the stone gone once the pick was used, the joystick handle and the knob
+// once installed.
 #pragma once
 
 #include "PuzzleClip.h"
