@@ -338,3 +338,26 @@ TEST_F(Level4Puzzles, ClicksDuringAFlightReachNothing) {
     down();
     EXPECT_EQ(g.view(), "r1");
 }
+
+TEST(Level4Animations, LeftHalfwayTheyComeBackOnTheirEndOrOnTheirPress) {
+    struct Case {
+        std::string view, clip, item, press;  // press: "" when the use itself plays on
+        int back;                             // the frame shown on the next visit
+    };
+    for (const Case& c : std::vector<Case>{{"r1-floor", "g4_r1floor", "g4_mallet", "", 20},
+                                           {"r3-gui", "g4_r3tai", "g4_man", "area2", 2},
+                                           {"r2-taninner", "g4_r2tanin", "", "btn", 1}}) {
+        InLevel4 p;
+        p.visit(c.view);
+        if (!c.item.empty()) {
+            p.give(c.item);
+            p.use(c.item, "mg4/" + c.clip + "/area1");
+        }
+        if (!c.press.empty()) p.tap(c.clip + "/" + c.press);
+        p.g.frames(3);
+        EXPECT_TRUE(p.g.find("mg4/" + c.clip)->playing()) << c.view;
+        p.revisit(c.view);
+        EXPECT_EQ(p.frame(c.clip), c.back) << c.view;
+        EXPECT_FALSE(p.g.stage->inputBlocked());
+    }
+}
