@@ -207,6 +207,7 @@ TEST_F(Level4Puzzles, TheRunningWheelStopsOnTheStoneAndGivesItsHandleOnce) {
     g.frames(3);
     EXPECT_NE(frame("g4_r4/lun"), lun) << "the wall's wheel runs";
     EXPECT_FALSE(shown("g4_r4/stoneon"));
+    EXPECT_FALSE(shown("g4_r4/handle0")) << "the handle turns with the wheel";
     visit("r4-tf");
     int at = frame("g4_r4tf");
     g.frames(3);
@@ -239,6 +240,7 @@ TEST_F(Level4Puzzles, TheRunningWheelStopsOnTheStoneAndGivesItsHandleOnce) {
     g.frames(3);
     EXPECT_EQ(frame("g4_r4/lun"), 1);
     EXPECT_TRUE(shown("g4_r4/stoneon"));
+    EXPECT_TRUE(shown("g4_r4/handle0")) << "and is gone from it once taken";
 }
 
 TEST(Level4Wheel, TheStoneStopsTheWheelWhereverItsLoopStands) {
