@@ -96,6 +96,16 @@ void PuzzleClip::showIf(const std::string& path, bool shown) {
     at(path).setVisible(shown);
 }
 
+void PuzzleClip::openedBy(const std::string& spot, const std::string& item, int lang, int frame,
+                          int refusal) {
+    if (used(item)) {
+        gotoAndStop(frame);
+        return;
+    }
+    useItemOn(
+        spot, item, lang, [this, frame] { gotoAndStop(frame); }, refusal);
+}
+
 void PuzzleClip::takeFromPlace(const std::string& spot, const std::string& item,
                                const std::string& emptyPlace) {
     // Shows the place emptied, or hides the spot when the picture has no empty place.
@@ -120,11 +130,7 @@ void PuzzleClip::placeThenPress(const std::string& spot, const std::string& item
     setFrameScript(2, [this, press, playFrom] {
         at(press).setOnClick([this, playFrom] { gotoAndPlay(playFrom); });
     });
-    if (used(item)) {
-        gotoAndStop(2);
-        return;
-    }
-    useItemOn(spot, item, lang, [this] { gotoAndStop(2); });
+    openedBy(spot, item, lang, 2);
 }
 
 }  // namespace fc

@@ -57,6 +57,11 @@ class PuzzleClip : public Clip {
     // Shows `path` when `shown`, hides it otherwise.
     void showIf(const std::string& path, bool shown);
 
+    // A place that `item` opens: shown on `frame` once the item is used up; until then a click
+    // on `spot` with the item selected uses it up, shows `lang` and goes to `frame`.
+    void openedBy(const std::string& spot, const std::string& item, int lang, int frame,
+                  int refusal = 0);
+
     // --- an item drawn in its place, with a clip of its own that flies ---
     // `spot` is where the item is drawn and clicked, `item` its clip that flies to the bar
     // (hidden until then), `emptyPlace` the picture of the place without it ("" for none: the
