@@ -56,6 +56,7 @@ void registerLevel2Classes(ClassRegistry& r) {
                                                       {"hand", ""},
                                                       {"mc_5leng", ""},
                                                       {"sword0", ""},
+                                                      {"blade", ""},
                                                       {"panop", ""},
                                                       {"chalk", ""}}));
     r.add<g2_r1mo>("g2_r1mo", {{"area1", "1"}, {"area2", "2"}, {"g2_maya", "25"}});
