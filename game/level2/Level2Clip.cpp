@@ -1,6 +1,7 @@
 #include "Level2Clip.h"
 
 #include "MainGame.h"
+#include "gameScene2.h"
 
 namespace fc {
 
@@ -12,6 +13,10 @@ std::array<int*, 4> boxDigits(MainGame& r) {
 }
 std::array<int*, 5> lockKnobs(MainGame& r) {
     return {&r.b1_i, &r.b2_i, &r.b3_i, &r.b4_i, &r.b5_i};
+}
+
+gameScene2* Level2Clip::scene2() const {
+    return dynamic_cast<gameScene2*>(scene());
 }
 
 void Level2Clip::placeOn(const std::string& spot, const std::string& item, int lang) {

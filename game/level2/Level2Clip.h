@@ -11,6 +11,7 @@
 namespace fc {
 
 class MainGame;
+class gameScene2;
 
 // The three wheels of the sword stone, the four digits of the number lock and the five knobs.
 std::array<int*, 3> stoneWheels(MainGame& r);
@@ -19,6 +20,8 @@ std::array<int*, 5> lockKnobs(MainGame& r);
 
 class Level2Clip : public PuzzleClip {
   protected:
+    // The level 2 scene this clip sits in, or nullptr (a clip shown anywhere else).
+    gameScene2* scene2() const;
     // Frame 1 takes `item` at `spot` (message `lang`) and frame 2 shows it in place; a clip
     // whose item is used up starts on frame 2.
     void placeOn(const std::string& spot, const std::string& item, int lang);

@@ -1,6 +1,6 @@
 #include "g2_hoemv.h"
 
-#include "SceneBase.h"
+#include "gameScene2.h"
 
 namespace fc {
 
@@ -11,7 +11,7 @@ constexpr int kEnd = 30;
 void g2_hoemv::setup() {
     setFrameScript(kEnd, [this] {
         stop();
-        if (SceneBase* s = scene()) s->at("g2r4f").gotoAndStop(2);
+        if (gameScene2* s = scene2()) s->at("g2r4f").gotoAndStop(2);
     });
 }
 

@@ -1,11 +1,11 @@
 // The pickax digging at the floor door; at its end the door is open.
 #pragma once
 
-#include "PuzzleClip.h"
+#include "Level2Clip.h"
 
 namespace fc {
 
-class g2_hoemv : public PuzzleClip {
+class g2_hoemv : public Level2Clip {
   protected:
     void setup() override;
 };

@@ -1,7 +1,7 @@
 #include "g2mct_mv.h"
 
 #include "MainGame.h"
-#include "SceneBase.h"
+#include "gameScene2.h"
 
 namespace fc {
 
@@ -15,7 +15,7 @@ void g2mct_mv::setup() {
         stop();
         if (root().g2_r2top != 0) return;
         root().g2_r2top = 1;
-        if (SceneBase* s = scene()) s->puzzleJump("r2t2");
+        if (gameScene2* s = scene2()) s->puzzleJump("r2t2");
     });
 }
 

@@ -1,7 +1,7 @@
 #include "g2r4box.h"
 
 #include "MainGame.h"
-#include "SceneBase.h"
+#include "gameScene2.h"
 
 namespace fc {
 
@@ -30,7 +30,7 @@ void g2r4box::setup() {
                 return;
             r.g2r4box_op = 1;
             say(67);
-            if (SceneBase* s = scene()) s->at("g2r4box").gotoAndStop(2);
+            if (gameScene2* s = scene2()) s->at("g2r4box").gotoAndStop(2);
         });
     }
 }
