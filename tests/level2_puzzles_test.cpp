@@ -494,7 +494,8 @@ TEST_F(Level2Puzzles, TheKnobLockWaitsForNailAndCapsuleAndFifteenClicksLightIt) 
     EXPECT_EQ(frame("g2r4sbox/b1"), 5);
     click("arrowdown");
     EXPECT_TRUE(shown("g2r4/lamp"));
-    EXPECT_TRUE(shown("g2r4/bang"));
+    EXPECT_TRUE(shown("g2r4/sboxop/k3"));
+    EXPECT_EQ(frame("g2r4/sboxop/k1"), 5) << "the wall shows the knobs as they were left";
     EXPECT_FALSE(shown("g2r4/nail"));
 }
 
@@ -584,7 +585,7 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
              {"r1", {"wood", "hand", "mc_5leng", "sword0", "panop", "chalk"}},
              {"r2", {"r2t", "sword"}},
              {"r3", {"gin"}},
-             {"r4", {"maya", "bang", "floorop", "brickop"}},
+             {"r4", {"maya", "sboxop", "floorop", "brickop"}},
          }) {
         do click("arrowright");
         while (g.view() != wall);

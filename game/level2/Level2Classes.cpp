@@ -86,15 +86,16 @@ void registerLevel2Classes(ClassRegistry& r) {
             if (n != open && !hidden) desk.push_back({"ct" + std::to_string(n), std::to_string(f)});
         }
     r.add<g2_r3desk>("g2_r3desk", desk);
-    r.add<g2r4>("g2r4", plus(numbered("t", 4, "", "t"), {{"area1", ""},
-                                                         {"doorop", ""},
-                                                         {"maya", ""},
-                                                         {"nail", ""},
-                                                         {"bang", ""},
-                                                         {"lamp", ""},
-                                                         {"boxop", ""},
-                                                         {"floorop", ""},
-                                                         {"brickop", ""}}));
+    r.add<g2r4>("g2r4", plus(plus(numbered("t", 4, "", "t"), numbered("sboxop/k", 5, "")),
+                             {{"area1", ""},
+                              {"doorop", ""},
+                              {"maya", ""},
+                              {"nail", ""},
+                              {"sboxop", ""},
+                              {"lamp", ""},
+                              {"boxop", ""},
+                              {"floorop", ""},
+                              {"brickop", ""}}));
     r.add<g2_r4zutai>("g2_r4zutai", {{"area1", "1"}, {"area2", "2"}, {"g2_key1", "3"}});
     r.add<g2r4sbox>("g2r4sbox",
                     plus({{"area1", "1"}, {"area2", "2"}, {"sboxlt", "2"}}, numbered("b", 5, "2")));

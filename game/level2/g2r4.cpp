@@ -13,7 +13,10 @@ void g2r4::setup() {
     // What the close-ups of this wall have become.
     showIf("maya", used("g2_maya"));
     showIf("nail", !used("g2_tongs"));
-    showIf("bang", used("g2_bang"));
+    showIf("sboxop", used("g2_tongs"));
+    auto knobs = lockKnobs(r);
+    for (int n = 1; n <= 5; ++n) showFrame("sboxop/k" + std::to_string(n), *knobs[n - 1]);
+    showIf("sboxop/k3", used("g2_bang"));
     showIf("lamp", r.sbox_lt == 1);
     showIf("boxop", r.g2r4box_op == 1);
     showIf("floorop", used("g2_hole"));
