@@ -12,17 +12,10 @@ using namespace fc;
 
 namespace {
 
-std::shared_ptr<MemoryStore> firstChamberDone() {
-    auto store = std::make_shared<MemoryStore>();
-    store->set("level_ok", std::int64_t{1});
-    store->flush();
-    return store;
-}
-
 struct Player : PlaythroughPlayer {
     std::vector<int> boxCode, stoneCode;
 
-    Player() : PlaythroughPlayer("mg2", firstChamberDone()) {}
+    Player() : PlaythroughPlayer("mg2", chambersDone(1)) {}
 
     std::string at(const std::string& path) { return "mg2/" + path; }
     int frameOf(const std::string& path) { return g.find(at(path))->currentFrame(); }
@@ -32,6 +25,15 @@ struct Player : PlaythroughPlayer {
         clicks(at(path), ((target - shown) % n + n) % n);
     }
 
+    // Uses `item` at `spot`, clicks `start` and waits `frames` for `prize` to be offered.
+    void useThenPlay(const std::string& item, const std::string& spot, const std::string& start,
+                     int frames, const std::string& prize) {
+        use(item, at(spot));
+        if (!start.empty()) click(at(start));
+        g.frames(frames);
+        pick(at(prize));
+        down();
+    }
     void desk() {
         wall("r3");
         open("r3gui", "r3desk");
@@ -42,26 +44,17 @@ struct Player : PlaythroughPlayer {
     void millstone() {
         wall("r1");
         open("r1mo", "r1mo");
-        use("g2_wood", at("g2_r1mo/area1"));
-        click(at("g2_r1mo/area2"));
-        g.frames(22);
-        pick(at("g2_r1mo/g2_maya"));
-        down();
+        useThenPlay("g2_wood", "g2_r1mo/area1", "g2_r1mo/area2", 22, "g2_r1mo/g2_maya");
     }
     void stand() {
         wall("r4");
         open("r4zutai", "r4zutai");
-        use("g2_maya", at("g2_r4zutai/area1"));
-        click(at("g2_r4zutai/area2"));
-        pick(at("g2_r4zutai/g2_key1"));
-        down();
+        useThenPlay("g2_maya", "g2_r4zutai/area1", "g2_r4zutai/area2", 0, "g2_r4zutai/g2_key1");
     }
     void smallLock() {
         wall("r1");
         open("r1pan", "r1pan");
-        use("g2_key1", at("g2_r1pan/keyarea"));
-        pick(at("g2_r1pan/g2_t"));
-        down();
+        useThenPlay("g2_key1", "g2_r1pan/keyarea", "", 0, "g2_r1pan/g2_t");
     }
     void spire() {
         wall("r2");
@@ -87,11 +80,7 @@ struct Player : PlaythroughPlayer {
     void fingerHoles() {
         wall("r1");
         open("r1bilu", "r1bilu");
-        use("g2_hand", at("g2r1bilu/area1"));
-        click(at("g2r1bilu/tn/area2"));
-        g.frames(31);
-        pick(at("g2r1bilu/tn/g2_5leng"));
-        down();
+        useThenPlay("g2_hand", "g2r1bilu/area1", "g2r1bilu/tn/area2", 31, "g2r1bilu/tn/g2_5leng");
     }
     void switches() {
         wall("r1");
@@ -143,19 +132,12 @@ struct Player : PlaythroughPlayer {
     void floorDoor() {
         wall("r4");
         open("r4floor", "r4floor");
-        use("g2_hole", at("g2r4f/area1"));
-        g.frames(29);
-        pick(at("g2r4f/g2_gin"));
-        down();
+        useThenPlay("g2_hole", "g2r4f/area1", "", 29, "g2r4f/g2_gin");
     }
     void pyramid() {
         wall("r3");
         open("r3jin", "r3jin");
-        use("g2_gin", at("g2r3jin/area1"));
-        click(at("g2r3jin/area2"));
-        g.frames(8);
-        pick(at("g2r3jin/g2_chalk"));
-        down();
+        useThenPlay("g2_gin", "g2r3jin/area1", "g2r3jin/area2", 8, "g2r3jin/g2_chalk");
     }
     void chalk() {
         wall("r1");
@@ -185,19 +167,12 @@ struct Player : PlaythroughPlayer {
     void box() {
         wall("r2");
         open("r2box", "r2box");
-        use("g2_sword", at("g2r2box/area1"));
-        click(at("g2r2box/area2"));
-        g.frames(17);
-        pick(at("g2r2box/g2_brick"));
-        down();
+        useThenPlay("g2_sword", "g2r2box/area1", "g2r2box/area2", 17, "g2r2box/g2_brick");
     }
     void darkBrick() {
         wall("r4");
         open("brick", "r4brick");
-        use("g2_brick", at("g2mc_brick/area1"));
-        g.frames(23);
-        pick(at("g2mc_brick/g2_doorkey"));
-        down();
+        useThenPlay("g2_brick", "g2mc_brick/area1", "", 23, "g2mc_brick/g2_doorkey");
     }
     void door() {
         wall("r4");

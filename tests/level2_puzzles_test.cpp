@@ -7,6 +7,7 @@
 #include "ItemMc.h"
 #include "ItemsBar.h"
 #include "Langs.h"
+#include "PlaythroughPlayer.h"
 #include "SceneBase.h"
 #include "g2r4sbox.h"
 
@@ -14,16 +15,9 @@ using namespace fc;
 
 namespace {
 
-std::shared_ptr<MemoryStore> firstChamberDone() {
-    auto store = std::make_shared<MemoryStore>();
-    store->set("level_ok", std::int64_t{1});
-    store->flush();
-    return store;
-}
-
 // A game in level 2 with helpers to hand items over and move between close-ups.
 struct InLevel2 {
-    HeadlessGame g{firstChamberDone()};
+    HeadlessGame g{chambersDone(1)};
     InLevel2() { EXPECT_TRUE(g.enterLevel(2)); }
     MainGame& r() { return g.root(); }
     SceneBase& scene() { return *g.find("mg2")->as<SceneBase>(); }
@@ -184,7 +178,7 @@ TEST_F(Level2Puzzles, EveryWallHotspotOpensItsCloseUpAndTheDownArrowLeadsBack) {
 }
 
 TEST(Level2Entry, StoresTheLevelAtOnceAndOpensOnTheFirstWallWhateverWasSaved) {
-    auto store = firstChamberDone();
+    auto store = chambersDone(1);
     store->set("g2_curRoom", std::string("r3desk"));
     HeadlessGame g(store);
     ASSERT_TRUE(g.enterLevel(2));
