@@ -9,6 +9,7 @@
 #include "Langs.h"
 #include "PlaythroughPlayer.h"
 #include "SceneBase.h"
+#include "SolvedLevels.h"
 #include "g2r4sbox.h"
 
 using namespace fc;
@@ -127,7 +128,9 @@ TEST(Level2UseSpots, ActOnlyOnTheirSelectedItemAndAreRememberedOnTheNextVisit) {
             Clip* clip = p.g.find("mg2/" + c.clip);
             ASSERT_NE(clip, nullptr);
             EXPECT_TRUE(clip->visible());
-            if (c.after) EXPECT_EQ(clip->currentFrame(), c.after);
+            if (c.after) {
+                EXPECT_EQ(clip->currentFrame(), c.after);
+            }
         };
         check();
         if (c.view == "r4") continue;
@@ -140,7 +143,7 @@ TEST(Level2UseSpots, ActOnlyOnTheirSelectedItemAndAreRememberedOnTheNextVisit) {
     }
 }
 
-TEST_F(Level2Puzzles, EveryWallHotspotOpensItsCloseUpAndTheDownArrowLeadsBack) {
+TEST(Level2Navigation, EveryWallHotspotOpensItsCloseUpAndTheDownArrowLeadsBack) {
     const std::map<std::string, std::vector<std::pair<std::string, std::string>>> walls = {
         {"r1",
          {{"r1bilu", "r1bilu"},
@@ -163,16 +166,24 @@ TEST_F(Level2Puzzles, EveryWallHotspotOpensItsCloseUpAndTheDownArrowLeadsBack) {
           {"r4floor", "r4floor"},
           {"brick", "r4brick"}}},
     };
-    for (auto& [wall, spots] : walls) {
-        while (g.view() != wall) click("arrowright");
-        for (auto& [spot, closeUp] : spots) {
-            click(spot);
-            EXPECT_EQ(g.view(), closeUp);
-            EXPECT_EQ(std::get<std::string>(g.store->flushed.at("g2_curRoom")), closeUp);
-            EXPECT_FALSE(shown("arrowleft"));
-            click("arrowdown");
-            EXPECT_EQ(g.view(), wall);
-            EXPECT_TRUE(shown("arrowleft"));
+    // At the start and with everything placed and opened: what the walls show never
+    // shields a hotspot.
+    for (bool solved : {false, true}) {
+        SCOPED_TRACE(solved ? "solved" : "at the start");
+        InLevel2 p;
+        if (solved) solveLevel(p.r(), 2);
+        for (auto& [wall, spots] : walls) {
+            do p.click("arrowright");
+            while (p.g.view() != wall);
+            for (auto& [spot, closeUp] : spots) {
+                p.click(spot);
+                EXPECT_EQ(p.g.view(), closeUp);
+                EXPECT_EQ(std::get<std::string>(p.g.store->flushed.at("g2_curRoom")), closeUp);
+                EXPECT_FALSE(p.shown("arrowleft"));
+                p.click("arrowdown");
+                EXPECT_EQ(p.g.view(), wall);
+                EXPECT_TRUE(p.shown("arrowleft"));
+            }
         }
     }
 }
@@ -472,7 +483,9 @@ TEST_F(Level2Puzzles, TheKnobLockWaitsForNailAndCapsuleAndFifteenClicksLightIt) 
     clearMessage();
     for (auto [knob, n] : {std::pair{1, 2}, {5, 4}, {4, 3}, {3, 3}, {2, 3}}) {
         clicks("g2r4sbox/b" + std::to_string(knob), n);
-        if (knob != 2) EXPECT_EQ(r().sbox_lt, 0);
+        if (knob != 2) {
+            EXPECT_EQ(r().sbox_lt, 0) << "not lit before the last knob";
+        }
     }
     int shownAt[5];
     for (int n = 0; n < 5; ++n) shownAt[n] = frame("g2r4sbox/b" + std::to_string(n + 1));
