@@ -377,10 +377,15 @@ TEST_F(Level2Puzzles, TheMechanismMovesTheViewOnOnlyTheFirstTime) {
     visit("r2t2");
     EXPECT_EQ(frame("g2r2t2"), 1) << "nothing to take before the spire";
     revisit("r2t1");
+    click("g2r2t1/t/area1");
+    g.frames(10);
+    revisit("r2t1");
+    EXPECT_EQ(frame("g2r2t1/t"), 1) << "left halfway, the mechanism rests again";
+    EXPECT_EQ(r().g2_r2top, 0);
     g.alignToTick();
     click("g2r2t1/t/area1");
     g.frames(23);
-    EXPECT_EQ(g.view(), "r2t2");
+    EXPECT_EQ(g.view(), "r2t2") << "its first run to the end moves the view on";
     EXPECT_EQ(r().g2_r2top, 1);
     EXPECT_EQ(frame("g2r2t2"), 1) << "the hand lies there only once the spire is placed";
     click("arrowdown");
