@@ -578,6 +578,7 @@ TEST_F(Level2Puzzles, TheDarkBrickOnceBrokenOpensAtTheFirstClickWithoutAWord) {
     g.frames(5);
     revisit("r4brick");
     EXPECT_EQ(frame("g2mc_brick"), 1);
+    EXPECT_TRUE(shown("g2mc_brick/broken"));
     clearMessage();
     click("g2mc_brick/area1");
     EXPECT_EQ(frame("g2mc_brick"), 25);
