@@ -1,6 +1,9 @@
 #include "ContentParse.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
@@ -12,9 +15,27 @@ using nlohmann::json;
 namespace {
 
 constexpr int kToEnd = -1;  // span that runs to the symbol's last frame
+// Ranges every number in content must keep to: far past what any drawing needs, and small
+// enough that no arithmetic on them can overflow.
+constexpr int kMaxFrames = 100000;
+constexpr double kMaxCoord = 1e6;
+constexpr double kMaxScale = 1e3;
+constexpr double kMaxFontSize = 1000;
+
+// A frame number: an integer from 1 to kMaxFrames.
+std::optional<int> frameNumber(const json& v) {
+    if (!v.is_number_integer()) return std::nullopt;
+    bool fits = v.is_number_unsigned()
+                    ? v.get<std::uint64_t>() >= 1 && v.get<std::uint64_t>() <= kMaxFrames
+                    : v.get<std::int64_t>() >= 1 && v.get<std::int64_t>() <= kMaxFrames;
+    if (!fits) return std::nullopt;
+    return static_cast<int>(v.get<std::int64_t>());
+}
 
 unsigned parseColor(const std::string& s, bool& ok) {
-    ok = s.size() == 7 && s[0] == '#';
+    ok = s.size() == 7 && s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](char c) {
+             return std::isxdigit((unsigned char)c);
+         });
     if (!ok) return 0;
     try {
         return static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
@@ -26,15 +47,30 @@ unsigned parseColor(const std::string& s, bool& ok) {
 
 // A frame given as a number or a label of the symbol.
 std::optional<int> frameRef(const json& v, const Symbol& s) {
-    if (v.is_number_integer()) return v.get<int>();
+    if (v.is_number()) return frameNumber(v);
     if (v.is_string()) return s.frameOf(v.get<std::string>());
     return std::nullopt;
 }
 
-std::optional<double> num(const json& o, const char* key) {
+// A number that must lie in [lo, hi]; absent is fine (nullopt), anything else is an error.
+struct NumberError {
+    std::string what;
+};
+
+std::optional<double> num(const json& o, const char* key, double lo, double hi) {
     auto it = o.find(key);
-    if (it == o.end() || !it->is_number()) return std::nullopt;
+    if (it == o.end()) return std::nullopt;
+    if (!it->is_number() || !(it->get<double>() >= lo && it->get<double>() <= hi))
+        throw NumberError{std::string("'") + key + "' must be a number from " + std::to_string(lo) +
+                          " to " + std::to_string(hi)};
     return it->get<double>();
+}
+
+std::optional<double> coord(const json& o, const char* key) {
+    return num(o, key, -kMaxCoord, kMaxCoord);
+}
+std::optional<double> scale(const json& o, const char* key) {
+    return num(o, key, -kMaxScale, kMaxScale);
 }
 
 struct PlacementParser {
@@ -71,13 +107,13 @@ struct PlacementParser {
             p.name = j["name"].get<std::string>();
         }
         if (!parseSpan(j, p)) return false;
-        p.x = num(j, "x").value_or(0);
-        p.y = num(j, "y").value_or(0);
-        double s = num(j, "scale").value_or(1);
-        p.scaleX = num(j, "scaleX").value_or(s);
-        p.scaleY = num(j, "scaleY").value_or(s);
-        p.rotation = num(j, "rotation").value_or(0);
-        p.alpha = num(j, "alpha").value_or(1);
+        p.x = coord(j, "x").value_or(0);
+        p.y = coord(j, "y").value_or(0);
+        double s = scale(j, "scale").value_or(1);
+        p.scaleX = scale(j, "scaleX").value_or(s);
+        p.scaleY = scale(j, "scaleY").value_or(s);
+        p.rotation = coord(j, "rotation").value_or(0);
+        p.alpha = num(j, "alpha", 0, 1).value_or(1);
         p.visible = j.value("visible", true);
         p.mouse = j.value("mouse", true);
         if (j.contains("keys")) {
@@ -87,13 +123,14 @@ struct PlacementParser {
                 auto f = k.contains("f") ? frameRef(k["f"], sym) : std::nullopt;
                 if (!f) return fail("a key needs a frame 'f'");
                 kf.frame = *f;
-                kf.x = num(k, "x");
-                kf.y = num(k, "y");
-                auto ks = num(k, "scale");
-                kf.scaleX = num(k, "scaleX") ? num(k, "scaleX") : ks;
-                kf.scaleY = num(k, "scaleY") ? num(k, "scaleY") : ks;
-                kf.rotation = num(k, "rotation");
-                kf.alpha = num(k, "alpha");
+                if (!k.is_object()) return fail("a key must be an object");
+                kf.x = coord(k, "x");
+                kf.y = coord(k, "y");
+                auto ks = scale(k, "scale");
+                kf.scaleX = scale(k, "scaleX") ? scale(k, "scaleX") : ks;
+                kf.scaleY = scale(k, "scaleY") ? scale(k, "scaleY") : ks;
+                kf.rotation = coord(k, "rotation");
+                kf.alpha = num(k, "alpha", 0, 1);
                 p.keys.push_back(kf);
             }
             std::sort(p.keys.begin(), p.keys.end(),
@@ -126,9 +163,9 @@ struct PlacementParser {
 
     bool parseText(const json& t, TextStyle& s) {
         if (!t.is_object()) return fail("text must be an object");
-        s.w = num(t, "w").value_or(100);
-        s.h = num(t, "h").value_or(30);
-        s.size = num(t, "size").value_or(18);
+        s.w = num(t, "w", 0, kMaxCoord).value_or(100);
+        s.h = num(t, "h", 0, kMaxCoord).value_or(30);
+        s.size = num(t, "size", 1, kMaxFontSize).value_or(18);
         bool ok = true;
         s.color = parseColor(t.value("color", std::string("#ffffff")), ok);
         if (!ok) return fail("text color must look like #rrggbb");
@@ -154,7 +191,7 @@ struct PlacementParser {
             s.v.clear();
             if (!a.is_array()) return false;
             for (auto& n : a) {
-                if (!n.is_number()) return false;
+                if (!n.is_number() || !(std::abs(n.get<double>()) <= kMaxCoord)) return false;
                 s.v.push_back(n.get<double>());
             }
             return true;
@@ -212,18 +249,47 @@ void parseSymbolsFile(const std::string& file, const std::string& text, Content&
             }
             s.className = j.value("class", std::string());
             s.play = j.value("play", false);
-            int frames = j.value("frames", 0);
+            int frames = 0;
+            if (j.contains("frames")) {
+                auto n = frameNumber(j["frames"]);
+                if (!n) {
+                    errors.add(
+                        file, name,
+                        "'frames' must be a whole number from 1 to " + std::to_string(kMaxFrames));
+                    continue;
+                }
+                frames = *n;
+            }
             if (j.contains("labels")) {
+                if (!j["labels"].is_object()) {
+                    errors.add(file, name, "labels must be an object");
+                    continue;
+                }
                 for (auto& [l, f] : j["labels"].items()) {
-                    if (!f.is_number_integer() || f.get<int>() < 1) {
+                    auto n = frameNumber(f);
+                    if (!n) {
                         errors.add(file, name, "label '" + l + "' needs a frame number");
                         continue;
                     }
-                    s.labels[l] = f.get<int>();
+                    s.labels[l] = *n;
                 }
             }
-            if (j.contains("stopAt"))
-                for (auto& f : j["stopAt"]) s.stopAt.push_back(f.get<int>());
+            if (j.contains("stopAt")) {
+                if (!j["stopAt"].is_array()) {
+                    errors.add(file, name, "stopAt must be an array of frame numbers");
+                    continue;
+                }
+                bool good = true;
+                for (auto& f : j["stopAt"]) {
+                    auto n = frameNumber(f);
+                    good = good && n;
+                    if (n) s.stopAt.push_back(*n);
+                }
+                if (!good) {
+                    errors.add(file, name, "stopAt must be an array of frame numbers");
+                    continue;
+                }
+            }
             bool ok = true;
             PlacementParser pp{file, s, errors};
             if (j.contains("children")) {
@@ -261,6 +327,8 @@ void parseSymbolsFile(const std::string& file, const std::string& text, Content&
             if (ok) out.symbols[name] = std::move(s);
         } catch (const json::exception& e) {
             errors.add(file, name, std::string("malformed: ") + e.what());
+        } catch (const NumberError& e) {
+            errors.add(file, name, e.what);
         }
     }
 }
@@ -363,6 +431,26 @@ bool expandInlines(Content& content, Symbol& s, std::set<std::string>& onPath,
     return true;
 }
 
+// A symbol that contains itself, through any chain of placed symbols, could never be built.
+// Returns the symbol a cycle runs through, or "".
+std::string cycleFrom(const Content& content, const std::string& name,
+                      std::map<std::string, int>& state) {
+    int& st = state[name];
+    if (st == 2) return "";
+    if (st == 1) return name;
+    st = 1;
+    if (const Symbol* s = content.symbol(name))
+        for (auto& p : s->children) {
+            // Unknown symbols and a symbol placing itself directly are reported on their own.
+            if (p.kind != Placement::Kind::Symbol || p.ref == name || !content.symbols.count(p.ref))
+                continue;
+            std::string found = cycleFrom(content, p.ref, state);
+            if (!found.empty()) return found;
+        }
+    state[name] = 2;
+    return "";
+}
+
 const Placement* namedOn(const Symbol& s, const std::string& name, int frame) {
     for (auto& p : s.children)
         if (p.name == name && (frame == 0 || (frame >= p.from && frame <= p.to))) return &p;
@@ -391,6 +479,11 @@ void finishContent(Content& content, const ClassRegistry& classes, ContentErrors
                 errors.add(s.file, name, "places missing picture '" + p.ref + "'");
             if (p.ref == name) errors.add(s.file, name, "places itself");
         }
+        std::map<std::string, int> state;
+        std::string cycle = cycleFrom(content, name, state);
+        if (!cycle.empty())
+            errors.add(s.file, name,
+                       "leads through placed symbols to '" + cycle + "', which contains itself");
         // The children the behaviour class looks up.
         if (s.className.empty() || !classes.has(s.className)) continue;
         for (auto& need : classes.needs(s.className)) {

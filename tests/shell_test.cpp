@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "GameVars.h"
 #include "HeadlessGame.h"
@@ -64,16 +65,24 @@ TEST(LevelSelect, LocksFollowTheStoredLevelAndLockedButtonsDoNothing) {
     struct Case {
         std::optional<StoreValue> levelOk;
         std::vector<int> frames;  // 1 locked, 2 unlocked
+        bool odd = false;         // a value out of range or of another type: said once
     };
+    using Limits = std::numeric_limits<std::int64_t>;
     for (const Case& c : std::vector<Case>{
              {std::nullopt, {2, 1, 1, 1}},
              {std::int64_t{1}, {2, 2, 1, 1}},
              {std::int64_t{2}, {2, 2, 2, 1}},
              {std::int64_t{3}, {2, 2, 2, 2}},
              {std::int64_t{4}, {2, 2, 2, 2}},
-             {std::int64_t{0}, {2, 1, 1, 1}},
-             {std::int64_t{99}, {2, 2, 2, 2}},
-             {std::string("garbage"), {2, 1, 1, 1}},
+             // Anything but a level counts as absent and never reaches arithmetic.
+             {std::int64_t{0}, {2, 1, 1, 1}, true},
+             {std::int64_t{-1}, {2, 1, 1, 1}, true},
+             {std::int64_t{5}, {2, 1, 1, 1}, true},
+             {std::int64_t{99}, {2, 1, 1, 1}, true},
+             {Limits::max(), {2, 1, 1, 1}, true},
+             {Limits::min(), {2, 1, 1, 1}, true},
+             {std::string("garbage"), {2, 1, 1, 1}, true},
+             {std::string("3"), {2, 1, 1, 1}, true},
          }) {
         auto store = std::make_shared<MemoryStore>();
         if (c.levelOk) store->values["level_ok"] = *c.levelOk;
@@ -92,6 +101,7 @@ TEST(LevelSelect, LocksFollowTheStoredLevelAndLockedButtonsDoNothing) {
         EXPECT_EQ(g.root().currentFrame(), MainGame::levelFrame(open));
         EXPECT_EQ(g.root().curlevel, open);
         EXPECT_EQ(storedInt(*g.store, "curlevel"), open);
+        EXPECT_EQ(g.log.lines.size(), c.odd ? 1u : 0u) << "said once";
     }
 }
 
@@ -410,11 +420,13 @@ TEST(Input, AHeldBackStretchEndsOnTimeAndOverlappingHoldsEndAtTheLast) {
     EXPECT_EQ(g.view(), "r2");
 }
 
-TEST(Links, OnlyWebAndFileAddressesAreOpened) {
+TEST(Links, OnlyWebAddressesAndShippedPagesAreOpened) {
+    HeadlessGame g;  // loads the link settings
     for (auto [url, ok] :
          std::vector<std::pair<std::string, bool>>{{"https://example.org/page", true},
                                                    {"HTTP://example.org", true},
-                                                   {"file:///usr/share/doc/index.html", true},
+                                                   {"file:///usr/share/doc/index.html", false},
+                                                   {linkSettings().pagesUrl + "about.html", true},
                                                    {"javascript:alert(1)", false},
                                                    {"mailto:someone@example.org", false},
                                                    {"ftp://example.org", false},
@@ -424,7 +436,6 @@ TEST(Links, OnlyWebAndFileAddressesAreOpened) {
                                                    {"", false}}) {
         EXPECT_EQ(isOpenableLink(url), ok) << url;
     }
-    HeadlessGame g;
     g.root().openLink("javascript:alert(1)");
     EXPECT_TRUE(g.browser.opened.empty());
     // Page paths in the settings become file addresses of pages that ship with the game.

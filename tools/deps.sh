@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (when run as root), or says which are missing.
-# Usage: tools/deps.sh [--test]
+# Usage: tools/deps.sh [--test | --web]
+#   --web   also what the web build needs: emscripten, node and npm
+#   --test  also the test tools: Xvfb and friends, and the web build with chromium
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
       libsdl2-mixer-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev)
-if [ "${1:-}" = "--test" ]; then
-    pkgs+=(xvfb xauth xdotool imagemagick x11-utils time python3)
-fi
+web=(emscripten)
+# node and npm may come from elsewhere than Debian: only a missing command asks for them.
+command -v node > /dev/null || web+=(nodejs)
+command -v npm > /dev/null || web+=(npm)
+case "${1:-}" in
+    --test) pkgs+=(xvfb xauth xdotool imagemagick x11-utils time python3 chromium "${web[@]}") ;;
+    --web) pkgs+=("${web[@]}") ;;
+esac
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -35,7 +35,7 @@ void SceneBase::initGame() {
     MainGame& r = root();
     const ViewMap& map = viewMap();
     if (map.level > 1) r.storeWrite("curlevel", std::int64_t{map.level});
-    if (!r.solc().get(map.saveKey)) r.storeWrite(map.saveKey, std::string("r1"));
+    if (!r.storeText(map.saveKey)) r.storeWrite(map.saveKey, std::string("r1"));
     curRoom = "r1";
     initArrowEvent();
     gotoAndStop("r1");

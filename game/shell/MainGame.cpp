@@ -225,11 +225,35 @@ void MainGame::storeWrite(const std::string& key, StoreValue value) {
     solc().flush();
 }
 
-std::optional<std::int64_t> MainGame::storeInt(const std::string& key) const {
+std::optional<std::int64_t> MainGame::storeInt(const std::string& key, std::int64_t lo,
+                                               std::int64_t hi) const {
     auto v = solc().get(key);
     if (!v) return std::nullopt;
-    if (auto* i = std::get_if<std::int64_t>(&*v)) return *i;
-    return std::nullopt;  // a value of the wrong type counts as absent
+    auto* i = std::get_if<std::int64_t>(&*v);
+    if (i && *i >= lo && *i <= hi) return *i;
+    warnStoreValue(key, *v,
+                   "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return std::nullopt;
+}
+
+std::optional<std::string> MainGame::storeText(const std::string& key) const {
+    auto v = solc().get(key);
+    if (!v) return std::nullopt;
+    if (auto* s = std::get_if<std::string>(&*v)) return *s;
+    warnStoreValue(key, *v, "a text");
+    return std::nullopt;
+}
+
+void MainGame::warnStoreValue(const std::string& key, const StoreValue& v,
+                              const std::string& want) const {
+    auto it = storeWarned_.find(key);
+    if (it != storeWarned_.end() && it->second == v) return;
+    storeWarned_[key] = v;
+    std::string shown = std::holds_alternative<std::string>(v)
+                            ? "the text \"" + std::get<std::string>(v) + "\""
+                            : std::to_string(std::get<std::int64_t>(v));
+    stage().services().log.warn("saved value '" + key + "' is " + shown + ", not " + want +
+                                "; it counts as absent");
 }
 
 }  // namespace fc

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 
@@ -46,7 +47,12 @@ class MainGame : public Clip {
     void sendScore();
     KeyValueStore& solc() const { return stage().services().store; }
     void storeWrite(const std::string& key, StoreValue value);
-    std::optional<std::int64_t> storeInt(const std::string& key) const;
+    // A stored whole number in [lo, hi]; a value out of range or of another type counts as
+    // absent (said once on the console), so no odd value reaches arithmetic.
+    std::optional<std::int64_t> storeInt(const std::string& key, std::int64_t lo,
+                                         std::int64_t hi) const;
+    // A stored text; a value of another type counts as absent, the same way.
+    std::optional<std::string> storeText(const std::string& key) const;
     std::uint32_t clock() const { return stage().clockMs(); }
     // Holds back every click for `ms` (a dial turning). The root owns the release, so input
     // comes back on time whatever happens to the clip that asked.
@@ -144,7 +150,9 @@ class MainGame : public Clip {
     void showLevelOverlays(bool shown);
     void levelStart(int level);
     void wireTitle();
+    void warnStoreValue(const std::string& key, const StoreValue& v, const std::string& want) const;
     std::mt19937 rng_{std::random_device{}()};
+    mutable std::map<std::string, StoreValue> storeWarned_;  // the odd values said already
     double holdUntil_ = 0;
 };
 

@@ -8,8 +8,13 @@
 namespace fc {
 
 int mc_levels::highestOpen(std::optional<std::int64_t> levelOk) {
+    // Compared, never added to: no stored number can overflow here.
     if (!levelOk || *levelOk < 1) return 1;
-    return static_cast<int>(std::min<std::int64_t>(*levelOk + 1, 4));
+    return *levelOk >= 3 ? 4 : static_cast<int>(*levelOk) + 1;
+}
+
+std::optional<std::int64_t> mc_levels::levelOk() const {
+    return stage().rootAs<MainGame>().storeInt("level_ok", 1, 4);
 }
 
 void mc_levels::onBuilt() {
@@ -22,7 +27,7 @@ void mc_levels::onBuilt() {
 }
 
 void mc_levels::showLocks() {
-    int open = highestOpen(stage().rootAs<MainGame>().storeInt("level_ok"));
+    int open = highestOpen(levelOk());
     for (int level = 1; level <= 4; ++level)
         at("l" + std::to_string(level)).gotoAndStop(level <= open ? 2 : 1);
 }
@@ -30,7 +35,7 @@ void mc_levels::showLocks() {
 void mc_levels::enter(int level) {
     auto& root = stage().rootAs<MainGame>();
     // The guard reads the store at the click, so a delete save takes effect at once.
-    if (level > highestOpen(root.storeInt("level_ok"))) return;
+    if (level > highestOpen(levelOk())) return;
     root.storeWrite("curlevel", std::int64_t{level});
     root.curlevel = level;
     root.gotoAndStop(MainGame::levelFrame(level));

@@ -16,6 +16,8 @@ class mc_levels : public Clip {
     static int highestOpen(std::optional<std::int64_t> levelOk);
 
   private:
+    // The stored level_ok, if it holds a level (1 to 4).
+    std::optional<std::int64_t> levelOk() const;
     void showLocks();
     void enter(int level);
     void del_saves();

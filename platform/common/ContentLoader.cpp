@@ -27,6 +27,35 @@ std::string rel(const fs::path& p, const fs::path& base) {
     return fs::relative(p, base).generic_string();
 }
 
+// The page a plain path or a file address names, as a file address, if it is an existing
+// .html file inside the pages folder; "" otherwise.
+std::string shippedPage(const fs::path& pages, const fs::path& path) {
+    std::error_code ec;
+    fs::path page = fs::canonical(path, ec);
+    if (ec || !fs::is_regular_file(page, ec) || page.extension() != ".html") return "";
+    std::string inside = pages.string() + "/";
+    if (page.string().compare(0, inside.size(), inside) != 0) return "";
+    return fileUrl(page.string());
+}
+
+// The path of a file address, its escapes decoded ("" if it has none or a bad one).
+std::string filePath(const std::string& url) {
+    if (url.compare(0, 7, "file://") != 0) return "";
+    std::string out;
+    for (std::size_t i = 7; i < url.size(); ++i) {
+        if (url[i] != '%') {
+            out += url[i];
+            continue;
+        }
+        if (i + 2 >= url.size() || !std::isxdigit(static_cast<unsigned char>(url[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(url[i + 2])))
+            return "";
+        out += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+    }
+    return out.find('\0') == std::string::npos ? out : "";
+}
+
 bool loadLinks(const fs::path& folder, LinkSettings& links, ContentErrors& errors) {
     fs::path file = folder / "settings.json";
     std::string text;
@@ -34,19 +63,37 @@ bool loadLinks(const fs::path& folder, LinkSettings& links, ContentErrors& error
         errors.list.push_back("settings.json: missing or unreadable");
         return false;
     }
+    std::error_code ec;
+    fs::path pages = fs::weakly_canonical(fs::absolute(folder / "pages"), ec);
+    links.pagesUrl = fileUrl(pages.string()) + "/";
     try {
         auto j = nlohmann::json::parse(text, nullptr, true, true);
         auto link = [&](const char* key, std::string& out) {
-            if (!j.contains(key) || !j[key].is_string()) {
+            if (!j.is_object() || !j.contains(key) || !j[key].is_string()) {
                 errors.list.push_back(std::string("settings.json: '") + key +
                                       "' must be an address or a page path");
                 return;
             }
             std::string v = j[key].get<std::string>();
-            // A plain path names a page shipped in the content folder.
-            if (v.find("://") == std::string::npos)
-                v = fileUrl(fs::weakly_canonical(fs::absolute(folder / v)).string());
-            out = v;
+            if (isWebAddress(v)) {
+                out = v;
+                return;
+            }
+            // Anything else must be one of the pages shipped in the content folder, named by
+            // a plain path or by its file address.
+            bool isFile = v.rfind("file:", 0) == 0;
+            std::string page;
+            if (isFile)
+                page = shippedPage(pages, filePath(v));
+            else if (v.find(':') == std::string::npos && !v.empty())
+                page = shippedPage(pages, folder / v);
+            if (page.empty()) {
+                errors.list.push_back(std::string("settings.json: '") + key + "' is '" + v +
+                                      "', which is neither an http or https address nor an "
+                                      "existing .html page in pages/");
+                return;
+            }
+            out = page;
         };
         link("morelink", links.morelink);
         link("dddlink", links.dddlink);

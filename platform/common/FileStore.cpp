@@ -1,27 +1,48 @@
 #include "FileStore.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "FileOps.h"
 
 namespace fs = std::filesystem;
 
 namespace fc {
 
-FileStore::FileStore(std::string folder, const std::string& name, Log& log)
-    : folder_(std::move(folder)), log_(log) {
-    path_ = (fs::path(folder_) / (name + ".json")).string();
+FileStore::FileStore(std::string folder, const std::string& name, Log& log) : log_(log) {
+    fs::path file = fs::path(folder) / (name + ".json");
+    std::error_code ec;
+    // A store that is a link to a file is written through to that file, so the link's
+    // target goes on holding the save (a link to anything else is set aside on loading).
+    if (fs::is_symlink(file, ec) && fs::is_regular_file(file, ec)) {
+        fs::path target = fs::canonical(file, ec);
+        if (!ec) file = target;
+    }
+    path_ = file.string();
+    folder_ = file.parent_path().string();
+    tmpPrefix_ = path_ + ".tmp-";
+    fs::create_directories(folder_, ec);
+    lock_ = std::make_unique<FileLock>(path_ + ".lock");
+    if (lock_->heldElsewhere()) {
+        saving_ = false;
+        log_.warn("save file " + path_ +
+                  " is in use by another copy of the game; this copy plays without saving");
+    } else {
+        clearStaleTemporaries();
+    }
     load();
 }
 
-std::string FileStore::encode(const std::map<std::string, StoreValue>& values) {
+FileStore::~FileStore() = default;
+
+std::string FileStore::encode(const std::map<std::string, StoreValue>& values, bool* replaced) {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values) {
         if (auto* i = std::get_if<std::int64_t>(&v))
@@ -29,10 +50,16 @@ std::string FileStore::encode(const std::map<std::string, StoreValue>& values) {
         else
             j[k] = std::get<std::string>(v);
     }
-    return j.dump(1) + "\n";
+    try {
+        return j.dump(1) + "\n";
+    } catch (const nlohmann::json::exception&) {
+        if (replaced) *replaced = true;
+        return j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    }
 }
 
-bool FileStore::decode(const std::string& text, std::map<std::string, StoreValue>& out) {
+bool FileStore::decode(const std::string& text, std::map<std::string, StoreValue>& out,
+                       std::vector<std::string>* dropped) {
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
@@ -40,40 +67,59 @@ bool FileStore::decode(const std::string& text, std::map<std::string, StoreValue
         return false;
     }
     if (!j.is_object()) return false;
+    constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     std::map<std::string, StoreValue> values;
     for (auto& [k, v] : j.items()) {
-        if (v.is_number_integer())
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() > kMax) {
+            if (dropped) dropped->push_back(k);
+        } else if (v.is_number_integer()) {
             values[k] = v.get<std::int64_t>();
-        else if (v.is_string())
+        } else if (v.is_string()) {
             values[k] = v.get<std::string>();
-        else
-            return false;
+        } else if (dropped) {
+            dropped->push_back(k);
+        }
     }
     out = std::move(values);
     return true;
 }
 
 void FileStore::load() {
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        setAside("cannot be read");
-        return;
+    std::string text, why;
+    switch (readRegularFile(path_, kMaxFileBytes, text, why)) {
+        case ReadResult::Missing:
+            return;
+        case ReadResult::NotAFile:
+            return setAside("is not a regular file");
+        case ReadResult::TooLarge:
+            return setAside("is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        case ReadResult::Failed:
+            return setAside("cannot be read (" + why + ")");
+        case ReadResult::Ok:
+            break;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!decode(ss.str(), values_)) {
+    std::vector<std::string> dropped;
+    if (!decode(text, values_, &dropped)) {
         values_.clear();
-        setAside("is damaged");
+        return setAside("is damaged");
     }
+    if (dropped.empty()) return;
+    std::string keys;
+    for (auto& k : dropped) keys += (keys.empty() ? "'" : ", '") + k + "'";
+    keepCopy(text, "holds values of a foreign shape (" + keys + "), which are dropped");
 }
 
 void FileStore::setAside(const std::string& why) {
-    std::string aside = path_ + ".bad-" + std::to_string(std::time(nullptr));
+    if (!saving_) {
+        log_.warn("save file " + path_ + " " + why +
+                  "; left as it is for the other copy, starting from a fresh store");
+        return;
+    }
+    std::string stem = path_ + ".bad-" + std::to_string(std::time(nullptr));
+    std::string aside = stem;
     std::error_code ec;
-    for (int n = 1; fs::exists(aside, ec); ++n)  // never over an earlier bad file
-        aside = path_ + ".bad-" + std::to_string(std::time(nullptr)) + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n)  // never over an earlier one
+        aside = stem + "-" + std::to_string(n);
     fs::rename(path_, aside, ec);
     if (ec)
         log_.warn("save file " + path_ + " " + why + " and could not be moved aside (" +
@@ -83,38 +129,52 @@ void FileStore::setAside(const std::string& why) {
                   ", starting from a fresh store");
 }
 
-bool FileStore::writeAtomically(const std::string& text) {
+void FileStore::keepCopy(const std::string& text, const std::string& why) {
+    if (!saving_) {
+        log_.warn("save file " + path_ + " " + why);
+        return;
+    }
+    std::string copyWhy;
+    std::string copy =
+        writeNewFile(path_ + ".bad-" + std::to_string(std::time(nullptr)) + "-", text, copyWhy);
+    if (copy.empty()) {
+        // Without a copy the original stays as it is until the next save.
+        log_.warn("save file " + path_ + " " + why + "; no copy could be kept (" + copyWhy + ")");
+        return;
+    }
+    log_.warn("save file " + path_ + " " + why + "; the original is kept as " + copy);
+    flush();
+}
+
+void FileStore::clearStaleTemporaries() const {
+    // Temporaries of a copy that died mid-save (the lock says no copy is saving now).
+    std::string base = fs::path(path_).filename().string() + ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string n = it->path().filename().string();
+        if (n != base && n.rfind(base + "-", 0) != 0) continue;
+        auto st = fs::symlink_status(it->path(), ec);
+        if (fs::is_regular_file(st) || fs::is_symlink(st)) fs::remove(it->path(), ec);
+    }
+}
+
+bool FileStore::writeAtomically(const std::string& text, std::string& why) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const char* p = text.data();
-    size_t left = text.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(tmp.c_str(), path_.c_str()) != 0) {
+    std::string tmp = writeNewFile(tmpPrefix_, text, why);
+    if (tmp.empty()) return false;
+    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+        why = std::strerror(errno);
         ::unlink(tmp.c_str());
         return false;
     }
-    // Make the rename itself durable.
-    int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return syncFolder(folder_, why);  // the rename itself must be durable too
+}
+
+void FileStore::warnWriteOnce(const std::string& what) {
+    if (warnedWrite_) return;
+    log_.warn(what + "; progress is kept in memory for this session");
+    warnedWrite_ = true;
 }
 
 std::optional<StoreValue> FileStore::get(const std::string& key) const {
@@ -128,21 +188,32 @@ void FileStore::set(const std::string& key, StoreValue value) {
 }
 
 void FileStore::flush() {
-    if (writeAtomically(encode(values_))) {
+    if (!saving_) return;
+    bool replaced = false;
+    std::string text = encode(values_, &replaced);
+    if (replaced && !warnedText_) {
+        log_.warn("a saved text is not valid UTF-8; it is saved with replacement characters");
+        warnedText_ = true;
+    }
+    std::string why;
+    if (writeAtomically(text, why)) {
         warnedWrite_ = false;
         return;
     }
-    if (!warnedWrite_) {
-        log_.warn("cannot write save file " + path_ + " (" + std::strerror(errno) +
-                  "); progress is kept in memory for this session");
-        warnedWrite_ = true;
-    }
+    warnWriteOnce("cannot write save file " + path_ + " (" + why + ")");
 }
 
 void FileStore::clear() {
     values_.clear();
+    if (!saving_) return;
     std::error_code ec;
     fs::remove(path_, ec);
+    std::string why = ec ? ec.message() : "";
+    if (ec || !syncFolder(folder_, why)) {
+        warnWriteOnce("cannot delete save file " + path_ + " (" + why + ")");
+        return;
+    }
+    warnedWrite_ = false;
 }
 
 }  // namespace fc

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ClickPoint.h"
 #include "GameClasses.h"
 #include "ItemMc.h"
 
@@ -41,20 +42,7 @@ HeadlessGame::HeadlessGame(std::shared_ptr<MemoryStore> s)
 }
 
 std::optional<Point> HeadlessGame::clickPoint(const std::string& path) {
-    Clip* c = find(path);
-    if (!c) return std::nullopt;
-    for (Clip* p = c; p; p = p->parent())
-        if (!p->visible()) return std::nullopt;
-    Rect b = c->stageBounds();
-    if (b.empty()) return std::nullopt;
-    // The middle first, then a grid over the bounds (for shapes that are not rectangles).
-    if (stage->clickTargetAt(b.center()) == c) return b.center();
-    for (int i = 1; i < 8; ++i)
-        for (int j = 1; j < 8; ++j) {
-            Point p{b.x + b.w * i / 8, b.y + b.h * j / 8};
-            if (stage->clickTargetAt(p) == c) return p;
-        }
-    return std::nullopt;
+    return clickPointOf(*stage, path);
 }
 
 bool HeadlessGame::clickable(const std::string& path) {

@@ -87,6 +87,7 @@ bool DesktopApp::start(std::string& error) {
     }
     if (!windowUp) return false;
     painter_->setRenderer(renderer_);
+    tellIfNotSaving(*store_, window_);
     return true;
 }
 

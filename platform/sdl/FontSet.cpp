@@ -1,5 +1,7 @@
 #include "FontSet.h"
 
+#include "FontFiles.h"
+
 namespace fc {
 
 FontSet::FontSet(std::string fontFolder, Log& log) : folder_(std::move(fontFolder)), log_(log) {}
@@ -9,9 +11,7 @@ FontSet::~FontSet() {
 }
 
 const char* FontSet::fileOf(const std::string& style) {
-    if (style == "serif-bold") return "DejaVuSerif-Bold.ttf";
-    if (style == "sans") return "DejaVuSans.ttf";
-    return "DejaVuSerif.ttf";  // "serif", and the fallback for a style we do not know
+    return fontFileOf(style);
 }
 
 TTF_Font* FontSet::get(const std::string& style, int pixelSize) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <thread>
 
+#include "PicturePlacement.h"
+
 namespace fc {
 
 namespace {
@@ -78,14 +80,7 @@ void SdlPainter::paint(const Stage& stage) {
 
 bool SdlPainter::place(const ArtInfo& art, const Matrix& m, Matrix& toOutput,
                        RasterSize& size) const {
-    if (art.w <= 0 || art.h <= 0) return false;
-    toOutput = box_.matrix() * m;
-    Rect r = toOutput.mapRect({0, 0, art.w, art.h});
-    int x, y, w, h;
-    box_.pixelRect(x, y, w, h);
-    if (r.x >= x + w || r.y >= y + h || r.x + r.w <= x || r.y + r.h <= y) return false;
-    size = rasterSize(art.w, art.h, std::max(m.scaleX(), m.scaleY()), box_.scale);
-    return true;
+    return placePicture(box_, art, m, toOutput, size);
 }
 
 std::string SdlPainter::pictureKey(const ArtInfo& art, RasterSize size) {

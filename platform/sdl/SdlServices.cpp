@@ -35,4 +35,13 @@ std::unique_ptr<KeyValueStore> openSaveStore(Log& log) {
     return store;
 }
 
+void tellIfNotSaving(const KeyValueStore& store, SDL_Window* window) {
+    auto* file = dynamic_cast<const FileStore*>(&store);
+    if (!file || file->saving()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Four Chambers",
+                             "Another copy of Four Chambers is running and keeps the saved "
+                             "progress.\nThis copy plays without saving.",
+                             window);
+}
+
 }  // namespace fc

@@ -2,6 +2,8 @@
 // stderr, and the save store in the user's data folder.
 #pragma once
 
+#include <SDL.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -45,5 +47,9 @@ class InMemoryStore : public KeyValueStore {
 // The store "mylocalsave" in SDL's per-user folder for the game, or one in memory (with a
 // warning) when there is no such folder.
 std::unique_ptr<KeyValueStore> openSaveStore(Log& log);
+
+// When another copy of the game holds the save file, says in a message box that this copy
+// plays without saving.
+void tellIfNotSaving(const KeyValueStore& store, SDL_Window* window);
 
 }  // namespace fc

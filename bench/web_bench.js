@@ -1,0 +1,143 @@
+// The web page's benchmark in headless chromium: page load to the first drawn title frame,
+// the bytes downloaded (raw and gzip-compressed), CPU at rest over 10 s, and the JS heap and
+// wasm memory after walking ten views. Figures only, never a pass/fail gate.
+// Usage: node bench/web_bench.js WEB_DIR   (bench/run_web_bench.sh builds and runs it)
+'use strict';
+const path = require('path');
+const fs = require('fs');
+const zlib = require('zlib');
+const modules = path.join(__dirname, '..', 'tests', 'web');
+const {setUp, Player} = require(path.join(modules, 'game'));
+
+const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', 'build-web', 'web'));
+process.env.FC_WEB_DIR = dir;
+const RUNS = 5;
+const median = (v) => {
+  const s = [...v].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const kb = (n) => (n / 1024).toFixed(0) + ' KiB';
+const mb = (n) => (n / 1048576).toFixed(2) + ' MiB';
+
+function kindOf(url) {
+  const ext = path.extname(new URL(url).pathname);
+  if (ext === '.wasm') return 'wasm';
+  if (ext === '.js' || ext === '.html') return 'script and page';
+  return 'content';  // the data package, fonts, sounds
+}
+
+function walkFiles(d) {
+  return fs.readdirSync(d, {withFileTypes: true}).flatMap((e) => {
+    const p = path.join(d, e.name);
+    return e.isDirectory() ? walkFiles(p) : [p];
+  });
+}
+
+async function main() {
+  const env = await setUp();
+  try {
+    // --- load to the first title frame, and what that load downloads
+    const firsts = [];
+    let fetched = null;
+    for (let i = 0; i < RUNS; i++) {
+      const context = await env.browser.newContext({viewport: {width: 1280, height: 720}});
+      const page = await context.newPage();
+      const bodies = [];
+      page.on('response', (r) => bodies.push(r.body().then((b) => [r.url(), b], () => null)));
+      const p = new Player(page, env.server.url);
+      await p.open();
+      firsts.push(await page.evaluate(
+          () => performance.getEntriesByName('fc-first-frame')[0].startTime));
+      if (!fetched) {
+        await p.waitIdle();
+        fetched = (await Promise.all(bodies)).filter(Boolean);
+      }
+      await context.close();
+    }
+    console.log(`== load to the first drawn title frame (${RUNS} fresh loads, no cache)`);
+    console.log(`median ${median(firsts).toFixed(0)} ms  (runs: ${firsts.map(Math.round).join(', ')} ms)`);
+
+    console.log('== bytes downloaded to show the title (raw / gzip)');
+    const byKind = {};
+    for (const [url, body] of fetched) {
+      const k = kindOf(url);
+      byKind[k] = byKind[k] || [0, 0];
+      byKind[k][0] += body.length;
+      byKind[k][1] += zlib.gzipSync(body).length;
+    }
+    let raw = 0, gz = 0;
+    for (const [k, [r, g]] of Object.entries(byKind)) {
+      console.log(`${k.padEnd(16)} ${kb(r).padStart(9)} / ${kb(g).padStart(9)}`);
+      raw += r;
+      gz += g;
+    }
+    console.log(`${'total'.padEnd(16)} ${kb(raw).padStart(9)} / ${kb(gz).padStart(9)}`);
+    let all = 0, allGz = 0;
+    for (const f of walkFiles(dir)) {
+      const b = fs.readFileSync(f);
+      all += b.length;
+      allGz += zlib.gzipSync(b).length;
+    }
+    console.log(`the whole page, every file a full play can fetch: ${mb(all)} / ${mb(allGz)}`);
+
+    // --- CPU at rest, then memory after ten views
+    const context = await env.browser.newContext({viewport: {width: 1280, height: 720}});
+    const page = await context.newPage();
+    const p = new Player(page, env.server.url);
+    await p.open();
+    await p.waitIdle();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const busy = async () => {
+      const m = (await cdp.send('Performance.getMetrics')).metrics;
+      return m.find((x) => x.name === 'TaskDuration').value;
+    };
+    const frames0 = await page.evaluate(() => fcTest.framesDrawn());
+    const t0 = Date.now(), b0 = await busy();
+    await new Promise((r) => setTimeout(r, 10000));  // the measurement itself is 10 s of rest
+    const b1 = await busy(), t1 = Date.now();
+    const frames1 = await page.evaluate(() => fcTest.framesDrawn());
+    console.log('== CPU at rest on the title over 10 s (renderer main thread busy time)');
+    console.log(`${(100 * (b1 - b0) / ((t1 - t0) / 1000)).toFixed(2)} %  (${((b1 - b0) * 1000).toFixed(1)} ms busy, ${frames1 - frames0} frames drawn)`);
+
+    await p.click('startbtn');
+    await p.click('mc_levels/l1');
+    await p.waitView('r1');
+    const views = [];
+    // Each step waits for the view it leads to (a level's clock ticks every second, so a
+    // level view is never wholly idle).
+    // Also timed: from the click to the first frame of the new view drawn with all its
+    // pictures (first visits: each picture is read and rasterised then).
+    const times = [];
+    const go = async (clip) => {
+      const before = await p.view();
+      const [t, f] = await page.evaluate(() => [performance.now(), fcTest.framesDrawn()]);
+      await p.click(clip);
+      await page.waitForFunction(([b, f0]) => fcTest.query('mg').label !== b &&
+                                     fcTest.framesDrawn() > f0, [before, f]);
+      times.push(await page.evaluate((t0) => performance.now() - t0, t));
+      views.push(await p.view());
+    };
+    for (let i = 0; i < 4; i++) await go('mg/arrowright');          // r2 r3 r4 r1
+    await go('mg/r1stone');
+    await go('mg/arrowdown');
+    await go('mg/arrowleft');                                         // r4
+    await go('mg/r4gui');
+    await go('mg/arrowdown');
+    await go('mg/arrowleft');                                         // r3
+    await cdp.send('HeapProfiler.collectGarbage');
+    const heap = await cdp.send('Runtime.getHeapUsage');
+    const mem = await page.evaluate(() => fcTest.memory());
+    console.log(`== memory after walking ten views (${views.join(' ')})`);
+    console.log(`click to the new view drawn: median ${median(times).toFixed(0)} ms, slowest ${Math.max(...times).toFixed(0)} ms`);
+    console.log(`JS heap used ${mb(heap.usedSize)} of ${mb(heap.totalSize)}; wasm memory ${mb(mem.wasm)}; pictures rasterised ${mb(mem.rasters)}`);
+    await context.close();
+  } finally {
+    await env.close();
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});

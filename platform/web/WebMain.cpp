@@ -1,0 +1,90 @@
+// The functions the page's JavaScript calls: boot, frames, input, the end of a track, and a
+// query on named clips that only the page's test mode uses.
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "ClickPoint.h"
+#include "WebGame.h"
+
+using fc::Point;
+using fc::WebGame;
+
+namespace {
+WebGame* game = nullptr;
+constexpr const char* kContentFolder = "/content";
+}  // namespace
+
+extern "C" {
+
+// Loads the content and starts the game; 0 when it cannot start (the reason is on the console).
+EMSCRIPTEN_KEEPALIVE int fc_boot(double nowMs, int w, int h) {
+    if (game) return 1;
+    auto* g = new WebGame;
+    std::string error;
+    if (!g->boot(kContentFolder, nowMs, error)) {
+        std::fprintf(stderr, "Four Chambers cannot start: %s\n", error.c_str());
+        delete g;
+        return 0;
+    }
+    g->resize(w, h);
+    game = g;
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE double fc_frame(double nowMs) {
+    return game ? game->frame(nowMs) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void fc_resize(int w, int h) {
+    if (game) game->resize(w, h);
+}
+
+EMSCRIPTEN_KEEPALIVE void fc_invalidate() {
+    if (game) game->invalidate();
+}
+
+EMSCRIPTEN_KEEPALIVE void fc_pointer(double nowMs, int down, double x, double y) {
+    if (game) game->pointer(nowMs, down != 0, Point{x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE int fc_clickable_at(double x, double y) {
+    return game && game->clickableAt(Point{x, y}) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void fc_music_ended(double nowMs) {
+    if (game) game->musicEnded(nowMs);
+}
+
+// Test mode: what a clip at a path from the root ("" for the root) shows, in canvas pixels:
+// {"found", "visible", "frame", "label", "bounds": [x, y, w, h], "click": [x, y] or null}.
+EMSCRIPTEN_KEEPALIVE const char* fc_test_query(const char* path) {
+    static std::string out;
+    nlohmann::json j;
+    fc::Clip* c = nullptr;
+    if (game && game->stage()->root())
+        c = *path ? game->stage()->root()->find(path) : game->stage()->root();
+    j["found"] = c != nullptr;
+    if (c) {
+        bool visible = true;
+        for (fc::Clip* p = c; p; p = p->parent()) visible = visible && p->visible();
+        const fc::Letterbox& box = game->letterbox();
+        fc::Rect b = box.matrix().mapRect(c->stageBounds());
+        j["visible"] = visible;
+        j["frame"] = c->currentFrame();
+        j["label"] = c->currentLabel();
+        j["bounds"] = {b.x, b.y, b.w, b.h};
+        j["inputBlocked"] = game->stage()->inputBlocked();
+        if (auto at = fc::clickPointOf(*game->stage(), path)) {
+            Point p = box.matrix().apply(*at);
+            j["click"] = {p.x, p.y};
+        } else {
+            j["click"] = nullptr;
+        }
+    }
+    out = j.dump();
+    return out.c_str();
+}
+}

@@ -1,0 +1,557 @@
+// The page side of the web build: the canvas (pictures rasterised by the browser, texts in
+// the game's fonts), pointer input, the frame loop, Web Audio, localStorage and links. The
+// build puts this file in front of the module's script; the module reaches it as FC.
+var FC = (function () {
+  'use strict';
+  var fc = {};
+  var MAX_SIDE = 8192;               // largest canvas side in pixels
+  var RASTER_BUDGET = 128 << 20;     // bytes of rasterised pictures kept
+  var LINE_HEIGHT = 1.164;           // the fonts' line spacing, in ems
+  var ASCENT = 0.928;                // the fonts' ascent, in ems
+
+  var canvas = null, ctx = null, statusLine = null;
+  var dpr = 1, outW = 0, outH = 0;
+  var booted = false, rafPending = false, timer = 0;
+  var said = {};
+
+  fc.framesDrawn = 0;
+
+  // Says a thing the game could not do, once.
+  function warnOnce(message) {
+    if (said[message]) return;
+    said[message] = true;
+    console.warn(message);
+  }
+  fc.warnOnce = warnOnce;
+
+  fc.cString = function (s) {
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+  };
+
+  // ------------------------------------------------------------------ the frame loop
+  // A frame is asked for only when something changed or is due: at rest nothing runs.
+  function wake() {
+    if (!booted || rafPending) return;
+    rafPending = true;
+    requestAnimationFrame(onFrame);
+  }
+  fc.wake = wake;
+
+  function onFrame() {
+    rafPending = false;
+    if (timer) {
+      clearTimeout(timer);
+      timer = 0;
+    }
+    plan(Module._fc_frame(performance.now()));
+  }
+
+  function plan(wait) {
+    if (wait < 0) return;
+    if (wait <= 12) {
+      wake();
+      return;
+    }
+    if (timer) clearTimeout(timer);
+    timer = setTimeout(function () {
+      timer = 0;
+      wake();
+    }, wait - 6);
+  }
+
+  function invalidate() {
+    if (!booted) return;
+    Module._fc_invalidate();
+    wake();
+  }
+
+  // Whether the loop has nothing scheduled (for the page's test mode and benchmark).
+  fc.idle = function () {
+    return booted && !rafPending && !timer;
+  };
+
+  // ------------------------------------------------------------------ canvas size
+  function sizeCanvas() {
+    dpr = window.devicePixelRatio || 1;
+    var cssW = Math.max(0, window.innerWidth), cssH = Math.max(0, window.innerHeight);
+    var w = Math.round(cssW * dpr), h = Math.round(cssH * dpr);
+    var k = Math.min(1, MAX_SIDE / Math.max(w, h, 1));
+    w = Math.floor(w * k);
+    h = Math.floor(h * k);
+    if (w === outW && h === outH && canvas.width === w) return;
+    outW = w;
+    outH = h;
+    canvas.width = w;
+    canvas.height = h;
+    if (booted) {
+      Module._fc_resize(w, h);
+      wake();
+    }
+  }
+
+  // Canvas pixels per CSS pixel (the pixel ratio, less where the canvas was capped).
+  function pixelsPerCss() {
+    var r = canvas.getBoundingClientRect();
+    return r.width > 0 ? canvas.width / r.width : dpr;
+  }
+
+  function toCanvas(e) {
+    var r = canvas.getBoundingClientRect();
+    var k = pixelsPerCss();
+    return [(e.clientX - r.left) * k, (e.clientY - r.top) * k];
+  }
+
+  // ------------------------------------------------------------------ pictures
+  var pictures = new Map();  // path -> {state: 'loading' | 'ready' | 'failed', img, wanted}
+  var rasters = new Map();   // "path WxH" -> canvas, least recently used first
+  var rasterBytes = 0;
+
+  function picture(path) {
+    var p = pictures.get(path);
+    if (p) return p;
+    p = {state: 'loading', img: null, wanted: false};
+    pictures.set(path, p);
+    var done = function (ok, why) {
+      p.state = ok ? 'ready' : 'failed';
+      if (!ok) warnOnce('picture ' + path + ' is not drawn: ' + why);
+      if (p.wanted) invalidate();
+    };
+    var bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (e) {
+      done(false, 'cannot be read');
+      return p;
+    }
+    // Loaded, not decoded: the browser rasterises the picture when it is drawn at a size.
+    var url = URL.createObjectURL(new Blob([bytes], {type: 'image/svg+xml'}));
+    var img = new Image();
+    img.onload = function () {
+      URL.revokeObjectURL(url);
+      p.img = img;
+      done(true);
+    };
+    img.onerror = function () {
+      URL.revokeObjectURL(url);
+      done(false, 'the browser cannot read it as a picture');
+    };
+    img.src = url;
+    return p;
+  }
+
+  function raster(path, w, h) {
+    var key = path + ' ' + w + 'x' + h;
+    var r = rasters.get(key);
+    if (r) {
+      rasters.delete(key);
+      rasters.set(key, r);
+      return r;
+    }
+    var p = picture(path);
+    if (p.state !== 'ready') return null;
+    r = document.createElement('canvas');
+    r.width = w;
+    r.height = h;
+    var g = r.getContext('2d');
+    g.imageSmoothingQuality = 'high';
+    g.drawImage(p.img, 0, 0, w, h);
+    rasters.set(key, r);
+    rasterBytes += w * h * 4;
+    // Least recently used first; what this frame draws was touched last and stays.
+    var it = rasters.keys();
+    while (rasterBytes > RASTER_BUDGET && rasters.size > 1) {
+      var oldest = it.next().value;
+      var o = rasters.get(oldest);
+      rasterBytes -= o.width * o.height * 4;
+      o.width = o.height = 0;
+      rasters.delete(oldest);
+    }
+    return r;
+  }
+
+  fc.pictureReady = function (path, w, h) {
+    var p = picture(path);
+    if (p.state === 'loading') {
+      p.wanted = true;
+      return false;
+    }
+    if (p.state === 'ready') raster(path, w, h);
+    return true;
+  };
+
+  fc.beginFrame = function (w, h, x, y, sw, sh) {
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, w, h);
+    ctx.restore();
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(Math.floor(x), Math.floor(y), Math.ceil(sw), Math.ceil(sh));
+    ctx.clip();
+    fc.framesDrawn++;
+    if (fc.framesDrawn === 1) {
+      performance.mark('fc-first-frame');
+      if (statusLine) statusLine.hidden = true;
+    }
+  };
+
+  fc.drawPicture = function (path, w, h, m, alpha) {
+    var r = raster(path, w, h);
+    if (!r) return;
+    ctx.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(r, 0, 0);
+  };
+
+  // ------------------------------------------------------------------ fonts and texts
+  var fonts = new Map();  // file -> {state, family}
+
+  function font(file) {
+    var f = fonts.get(file);
+    if (f) return f;
+    f = {state: 'loading', family: 'fc-' + file.replace(/\W/g, '-')};
+    fonts.set(file, f);
+    var face = new FontFace(f.family, 'url(content/fonts/' + encodeURIComponent(file) + ')');
+    face.load().then(function (loaded) {
+      document.fonts.add(loaded);
+      f.state = 'ready';
+      invalidate();
+    }, function (e) {
+      warnOnce('text: cannot load font ' + file + ' (' + e + ') — its texts use the browser\'s own');
+      f.state = 'failed';
+      f.family = /sans/i.test(file) ? 'sans-serif' : 'serif';
+      invalidate();
+    });
+    return f;
+  }
+
+  fc.fontReady = function (file) {
+    return font(file).state !== 'loading';
+  };
+
+  function wrap(text, width) {
+    var lines = [];
+    text.split('\n').forEach(function (para) {
+      var words = para.split(' ');
+      var line = '';
+      for (var i = 0; i < words.length; i++) {
+        var next = line === '' ? words[i] : line + ' ' + words[i];
+        if (line !== '' && ctx.measureText(next).width > width) {
+          lines.push(line);
+          line = words[i];
+        } else {
+          line = next;
+        }
+      }
+      lines.push(line);
+    });
+    return lines;
+  }
+
+  fc.drawText = function (file, px, color, align, boxW, boxH, text, m, alpha) {
+    var f = font(file);
+    ctx.setTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
+    ctx.globalAlpha = alpha;
+    ctx.font = px + 'px "' + f.family + '"';
+    ctx.fillStyle = '#' + ('000000' + color.toString(16)).slice(-6);
+    ctx.textBaseline = 'alphabetic';
+    var lines = wrap(text, boxW);
+    var lineH = Math.round(px * LINE_HEIGHT);
+    var y = Math.round((boxH - lines.length * lineH) / 2 + px * ASCENT);
+    lines.forEach(function (line) {
+      var w = ctx.measureText(line).width;
+      var x = align === 1 ? (boxW - w) / 2 : align === 2 ? boxW - w : 0;
+      ctx.fillText(line, Math.round(x), y);
+      y += lineH;
+    });
+  };
+
+  // ------------------------------------------------------------------ sound
+  // Browsers let sound out only after a gesture: the context is resumed on the first tap.
+  var audio = null, audioBroken = false, unlocked = false;
+  var sounds = new Map();  // name -> Promise of an AudioBuffer, or of null when it failed
+  var music = {token: 0, source: null, startedAt: 0};
+  var musicToken = 0;
+  var effect = null;
+
+  function audioContext() {
+    if (audio || audioBroken) return audio;
+    try {
+      var Ctx = window.AudioContext || window.webkitAudioContext;
+      audio = new Ctx();
+    } catch (e) {
+      audioBroken = true;
+      warnOnce('sound: no Web Audio in this browser (' + e + ') — the game runs silent');
+    }
+    return audio;
+  }
+
+  function unlockAudio() {
+    var a = audioContext();
+    if (!a || unlocked) return;
+    unlocked = true;
+    if (document.hidden) return;
+    a.resume().catch(function (e) {
+      warnOnce('sound: the browser keeps sound off (' + e + ') — the game runs silent');
+    });
+  }
+
+  function sound(name) {
+    var s = sounds.get(name);
+    if (s) return s;
+    var a = audioContext();
+    s = !a ? Promise.resolve(null) :
+        fetch('content/sound/' + encodeURIComponent(name) + '.ogg').then(function (r) {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.arrayBuffer();
+        }).then(function (bytes) {
+          return a.decodeAudioData(bytes);
+        }).catch(function (e) {
+          warnOnce('sound: cannot read ' + name + '.ogg (' + (e && e.message || e) +
+                   ') — it stays silent');
+          return null;
+        });
+    sounds.set(name, s);
+    return s;
+  }
+
+  fc.playMusic = function (track, fromMs) {
+    fc.stopMusic();
+    var token = ++musicToken;
+    music = {token: token, source: null, startedAt: 0};
+    sound(track).then(function (buffer) {
+      if (!buffer || music.token !== token) return;
+      var src = audio.createBufferSource();
+      src.buffer = buffer;
+      src.connect(audio.destination);
+      src.onended = function () {
+        if (music.token !== token) return;
+        music = {token: 0, source: null, startedAt: 0};
+        Module._fc_music_ended(performance.now());
+        wake();
+      };
+      src.start(0, Math.min(fromMs / 1000, buffer.duration));
+      music.source = src;
+      music.startedAt = audio.currentTime;
+    });
+  };
+
+  fc.stopMusic = function () {
+    var src = music.source;
+    music = {token: 0, source: null, startedAt: 0};
+    if (!src) return;
+    src.onended = null;
+    try {
+      src.stop();
+    } catch (e) { /* never started */ }
+  };
+
+  fc.musicElapsed = function () {
+    if (!music.source) return 0;
+    return Math.max(0, Math.round((audio.currentTime - music.startedAt) * 1000));
+  };
+
+  fc.playEffect = function (name) {
+    // An effect asked for before sound is let out would sound late: it is skipped.
+    if (!audioContext() || audio.state !== 'running') return;
+    sound(name).then(function (buffer) {
+      if (!buffer) return;
+      if (effect) {
+        try {
+          effect.stop();
+        } catch (e) { /* ended */ }
+      }
+      effect = audio.createBufferSource();
+      effect.buffer = buffer;
+      effect.connect(audio.destination);
+      effect.start();
+    });
+  };
+
+  // ------------------------------------------------------------------ storage and links
+  fc.storageRead = function (key) {
+    try {
+      var v = window.localStorage.getItem(key);
+      return v === null ? {status: 0, text: null} : {status: 1, text: v};
+    } catch (e) {
+      return {status: -1, text: String(e && e.name || e)};
+    }
+  };
+
+  fc.storageWrite = function (key, value) {
+    try {
+      window.localStorage.setItem(key, value);
+      return null;
+    } catch (e) {
+      return String(e && e.name || e);
+    }
+  };
+
+  fc.storageRemove = function (key) {
+    try {
+      window.localStorage.removeItem(key);
+    } catch (e) { /* no storage: nothing to remove */ }
+  };
+
+  fc.openLink = function (address) {
+    var url;
+    try {
+      url = new URL(address, document.baseURI);
+    } catch (e) {
+      warnOnce('links: ' + address + ' is not an address');
+      return;
+    }
+    if (url.protocol !== 'http:' && url.protocol !== 'https:') {
+      warnOnce('links: ' + url.href + ' is not opened in the browser');
+      return;
+    }
+    window.open(url.href, '_blank', 'noopener');
+  };
+
+  // ------------------------------------------------------------------ input and page events
+  var pointerId = null;
+
+  function pointer(e, down) {
+    var at = toCanvas(e);
+    Module._fc_pointer(performance.now(), down ? 1 : 0, at[0], at[1]);
+    wake();
+  }
+
+  function listen() {
+    canvas.addEventListener('pointerdown', function (e) {
+      if (!booted || pointerId !== null || !e.isPrimary || e.button > 0) return;
+      e.preventDefault();
+      unlockAudio();
+      pointerId = e.pointerId;
+      if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
+      pointer(e, true);
+    });
+    canvas.addEventListener('pointerup', function (e) {
+      if (e.pointerId !== pointerId) return;
+      e.preventDefault();
+      pointerId = null;
+      pointer(e, false);
+    });
+    canvas.addEventListener('pointercancel', function (e) {
+      if (e.pointerId !== pointerId) return;
+      pointerId = null;
+      // Ends the press off the stage: it clicks nothing.
+      Module._fc_pointer(performance.now(), 0, -1e6, -1e6);
+    });
+    canvas.addEventListener('pointermove', function (e) {
+      if (!booted || e.pointerType !== 'mouse') return;
+      var at = toCanvas(e);
+      canvas.style.cursor = Module._fc_clickable_at(at[0], at[1]) ? 'pointer' : 'default';
+    });
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+    window.addEventListener('resize', sizeCanvas);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', sizeCanvas);
+    watchPixelRatio();
+    document.addEventListener('visibilitychange', function () {
+      // The music pauses while the tab is hidden; the game clock runs on and catches up.
+      if (audio && unlocked) {
+        (document.hidden ? audio.suspend() : audio.resume()).catch(function () {});
+      }
+      if (!document.hidden) wake();
+    });
+    window.addEventListener('keydown', function (e) {
+      if (e.key === 'Enter' && e.altKey) {
+        e.preventDefault();
+        toggleFullscreen();
+      }
+    });
+    var button = document.getElementById('fullscreen');
+    if (button) {
+      if (!document.fullscreenEnabled) button.hidden = true;
+      button.addEventListener('click', function () {
+        unlockAudio();
+        toggleFullscreen();
+      });
+      document.addEventListener('fullscreenchange', function () {
+        button.classList.toggle('on', !!document.fullscreenElement);
+      });
+    }
+  }
+
+  function watchPixelRatio() {
+    if (!window.matchMedia) return;
+    var q = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    var changed = function () {
+      q.removeEventListener('change', changed);
+      sizeCanvas();
+      watchPixelRatio();
+    };
+    q.addEventListener('change', changed);
+  }
+
+  function toggleFullscreen() {
+    if (!document.fullscreenEnabled) {
+      warnOnce('fullscreen: not offered by this browser');
+      return;
+    }
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(function () {});
+      return;
+    }
+    document.documentElement.requestFullscreen().then(function () {
+      // Phones turn to landscape where the browser allows it.
+      if (screen.orientation && screen.orientation.lock)
+        screen.orientation.lock('landscape').catch(function () {});
+    }, function (e) {
+      warnOnce('fullscreen: refused by the browser (' + e + ')');
+    });
+  }
+
+  // ------------------------------------------------------------------ start-up
+  fc.start = function () {
+    canvas = document.getElementById('stage');
+    statusLine = document.getElementById('status');
+    ctx = canvas.getContext('2d', {alpha: false});
+    ctx.save();
+    sizeCanvas();
+    listen();
+    audioContext();
+    if (!Module._fc_boot(performance.now(), outW, outH)) {
+      if (statusLine) statusLine.textContent = 'The game cannot start: the browser console says why.';
+      return;
+    }
+    booted = true;
+    if (new URLSearchParams(location.search).has('test')) installTestMode();
+    wake();
+  };
+
+  // ------------------------------------------------------------------ test mode
+  // With "?test" in the address the page offers window.fcTest, which reports named clips in
+  // CSS pixels of the page so a test can click where a person would. Players never see it.
+  function installTestMode() {
+    window.fcTest = {
+      query: function (path) {
+        var q = JSON.parse(ccall('fc_test_query', 'string', ['string'], [path]));
+        if (!q.found) return q;
+        var r = canvas.getBoundingClientRect();
+        var k = pixelsPerCss();
+        q.bounds = [r.left + q.bounds[0] / k, r.top + q.bounds[1] / k, q.bounds[2] / k,
+                    q.bounds[3] / k];
+        if (q.click) q.click = [r.left + q.click[0] / k, r.top + q.click[1] / k];
+        return q;
+      },
+      idle: fc.idle,
+      framesDrawn: function () { return fc.framesDrawn; },
+      audioState: function () { return audio ? audio.state : 'none'; },
+      // For the benchmark: bytes of the wasm memory and of the pictures rasterised.
+      memory: function () {
+        return {wasm: HEAPU8.length, rasters: rasterBytes, pictures: pictures.size};
+      },
+    };
+  }
+
+  return fc;
+})();
+
+Module['onRuntimeInitialized'] = function () {
+  FC.start();
+};

@@ -1,0 +1,71 @@
+// A player that knows a level: it takes over a game in any state and plays the level to
+// its exit by clicks only, one step at a time, each step taken once its preconditions hold.
+// A chamber adds itself with a plan of steps in a file of its own (see Level1Steps.cpp).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HeadlessGame.h"
+
+namespace fc {
+
+class Solver;
+
+struct Step {
+    std::string name;
+    // Nothing is left to do for this step in the current state.
+    std::function<bool(MainGame&)> done;
+    // What the step needs holds (items found, used up, puzzles solved).
+    std::function<bool(MainGame&)> ready;
+    // Plays the step by clicks; false when a click the step needs cannot be made.
+    std::function<bool(Solver&)> run;
+};
+
+struct LevelPlan {
+    int level = 0;
+    std::vector<Step> steps;  // the last one is the exit
+};
+
+// Every level with a plan, in level order. A plan registers itself at start-up:
+//   static const bool registered = registerLevelPlan(makePlan());
+std::vector<LevelPlan>& levelPlans();
+bool registerLevelPlan(LevelPlan plan);
+
+class Solver {
+  public:
+    Solver(HeadlessGame& g, const LevelPlan& plan) : g(g), plan(plan) {}
+
+    // Plays the level from the state it finds to the exit. On failure `fault` says which
+    // step could not be taken, or that none could (a soft lock), and the state.
+    bool finish(std::string& fault);
+
+    // --- moves the steps are written with; each fails (false) when its click cannot reach ---
+    bool click(const std::string& path);
+    bool clicks(const std::string& path, int n);
+    // Back out of close-ups, the viewer, the menu and the popup onto a wall view of the level
+    // (entering the level from wherever the game is).
+    bool settle();
+    void closeOverlays();
+    bool wall(const std::string& label);
+    // A click on a scene hotspot that must open `closeUp`.
+    bool open(const std::string& hotspot, const std::string& closeUp);
+    bool pick(const std::string& path);
+    bool select(const std::string& item);
+    bool use(const std::string& item, const std::string& spot);
+    // Opens the viewer on `viewed`, selects `other` and clicks the viewer's `picture`.
+    bool combine(const std::string& viewed, const std::string& other, const std::string& picture);
+    // Clicks a dial until the root field it drives reads `target` (at most `n` clicks).
+    bool turnTo(const std::string& path, const int& field, int target, int n);
+
+    bool found(const std::string& item) { return g.root().found(item); }
+    bool used(const std::string& item) { return g.root().usedUp(item); }
+    std::string describe();
+
+    HeadlessGame& g;
+    const LevelPlan& plan;
+    std::string failedAt;  // the last click that could not be made
+};
+
+}  // namespace fc
