@@ -96,7 +96,7 @@ PY
 # The game, with a fresh home folder so its save goes there.
 home="$work/home"
 mkdir -p "$home"
-HOME="$home" XDG_DATA_HOME="" "$game" > "$work/game.log" 2>&1 &
+HOME="$home" XDG_DATA_HOME="$home/.local/share" "$game" > "$work/game.log" 2>&1 &
 game_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Four Chambers$' | head -n1) ||

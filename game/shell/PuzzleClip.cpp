@@ -96,4 +96,14 @@ void PuzzleClip::showIf(const std::string& path, bool shown) {
     at(path).setVisible(shown);
 }
 
+void PuzzleClip::openedBy(const std::string& spot, const std::string& item, int lang, int frame,
+                          int refusal) {
+    if (used(item)) {
+        gotoAndStop(frame);
+        return;
+    }
+    useItemOn(
+        spot, item, lang, [this, frame] { gotoAndStop(frame); }, refusal);
+}
+
 }  // namespace fc

@@ -57,6 +57,11 @@ class PuzzleClip : public Clip {
     // Shows `path` when `shown`, hides it otherwise.
     void showIf(const std::string& path, bool shown);
 
+    // A place that `item` opens: shown on `frame` once the item is used up; until then a click
+    // on `spot` with the item selected uses it up, shows `lang` and goes to `frame`.
+    void openedBy(const std::string& spot, const std::string& item, int lang, int frame,
+                  int refusal = 0);
+
   private:
     MainGame* root_ = nullptr;
     ItemsBar* bar_ = nullptr;
