@@ -11,6 +11,14 @@
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
 
+// A save store in which the chambers up to `level` are done, as after playing them.
+inline std::shared_ptr<fc::MemoryStore> chambersDone(int level) {
+    auto store = std::make_shared<fc::MemoryStore>();
+    store->set("level_ok", std::int64_t{level});
+    store->flush();
+    return store;
+}
+
 struct PlaythroughPlayer {
     fc::HeadlessGame g;
     std::string scene;  // the level's scene clip: "mg", "mg2", ...
