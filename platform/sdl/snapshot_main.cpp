@@ -81,6 +81,10 @@ class Snapshots {
         event([&] { game_.root().showmsg("You get a rusty key."); });
         game_.frames(10);
         shot("popup");
+        // The longest message of the table must fit the popup on one line.
+        event([&] { game_.root().showmsg("The tight block needs some kind of tool to open."); });
+        game_.frames(10);
+        shot("popup_longest");
 
         event([&] { game_.root().levelExit(1); });
         game_.frames(8);
