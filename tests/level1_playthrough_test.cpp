@@ -3,65 +3,13 @@
 
 #include <functional>
 
-#include "HeadlessGame.h"
-#include "ItemCatalogue.h"
-#include "ItemMc.h"
+#include "PlaythroughPlayer.h"
 
 using namespace fc;
 
 namespace {
 
-struct Player {
-    HeadlessGame g;
-    int awards = 0;
-    int mostHeld = 0;
-
-    void click(const std::string& path) {
-        ASSERT_TRUE(g.click(path)) << path << " not clickable in view " << g.view();
-    }
-    void clicks(const std::string& path, int n) {
-        for (int i = 0; i < n; ++i) click(path);
-    }
-    void go(const std::string& arrow) { click("mg/arrow" + arrow); }
-    void down() { go("down"); }
-    // Turns the ring right until the wall is shown.
-    void wall(const std::string& label) {
-        for (int i = 0; i < 4 && g.view() != label; ++i) go("right");
-        ASSERT_EQ(g.view(), label);
-    }
-    void open(const std::string& hotspot, const std::string& closeUp) {
-        click("mg/" + hotspot);
-        ASSERT_EQ(g.view(), closeUp);
-    }
-    void pick(const std::string& path) {
-        click(path);
-        g.advance(301);  // the flight
-        awards += g.root().addscr;
-        int held = 0;
-        for (auto& i : kItemCatalogue) {
-            ItemMc* it = g.root().item(std::string(i.name));
-            held += it->finds == 1 && !it->puton;
-        }
-        mostHeld = std::max(mostHeld, held);
-    }
-    void select(const std::string& item) {
-        if (!g.root().isSelected(item)) click("itemsbar/" + item);
-        ASSERT_TRUE(g.root().isSelected(item)) << item;
-    }
-    void use(const std::string& item, const std::string& spot) {
-        select(item);
-        click(spot);
-        ASSERT_TRUE(g.root().usedUp(item)) << item << " at " << spot;
-    }
-    void viewerCombine(const std::string& viewed, const std::string& other,
-                       const std::string& picture) {
-        ASSERT_TRUE(g.doubleClick("itemsbar/" + viewed));
-        g.advance(600);
-        select(other);
-        click("viewmc/itemsmc/" + picture);
-        click("viewmc/closebtn");
-    }
-
+struct Player : PlaythroughPlayer {
     // --- chain 1: cross, slider, weapon, pick, wrench ---
     void buttons() {
         wall("r4");

@@ -96,7 +96,7 @@ PY
 # The game, with a fresh home folder so its save goes there.
 home="$work/home"
 mkdir -p "$home"
-HOME="$home" XDG_DATA_HOME="" "$game" > "$work/game.log" 2>&1 &
+HOME="$home" XDG_DATA_HOME="$home/.local/share" "$game" > "$work/game.log" 2>&1 &
 game_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Four Chambers$' | head -n1) ||
@@ -130,6 +130,18 @@ wait_for_screen 10 level_select_shown "$work/levels.png" ||
     fail "the start button at ($start_x, $start_y) did not change the screen" \
         "($(changed_pixels "$work/title.png" "$work/levels.png") pixels changed)"
 echo "start button clicked: $(changed_pixels "$work/title.png" "$work/levels.png") pixels changed"
+
+# Fullscreen after shrinking the window, with no window manager on this display: the picture
+# must cover the whole screen (the lower right quarter too), not stay at the old size.
+xdotool windowsize --sync "$window" 640 360
+sleep 0.5
+xdotool key --window "$window" F11
+quarter_drawn() { [ "$(convert "$1" -crop 640x360+640+360 -format '%k' info:)" -gt 50 ]; }
+wait_for_screen 10 quarter_drawn "$work/fullscreen.png" ||
+    fail "after F11 the lower right quarter of the screen is not drawn"
+echo "fullscreen after a shrink covers the screen"
+xdotool key --window "$window" F11
+sleep 0.5
 
 # Close the window as a window manager would: WM_DELETE_WINDOW, which SDL turns into a quit.
 python3 - "$window" <<'PY'

@@ -96,4 +96,41 @@ void PuzzleClip::showIf(const std::string& path, bool shown) {
     at(path).setVisible(shown);
 }
 
+void PuzzleClip::openedBy(const std::string& spot, const std::string& item, int lang, int frame,
+                          int refusal) {
+    if (used(item)) {
+        gotoAndStop(frame);
+        return;
+    }
+    useItemOn(
+        spot, item, lang, [this, frame] { gotoAndStop(frame); }, refusal);
+}
+
+void PuzzleClip::takeFromPlace(const std::string& spot, const std::string& item,
+                               const std::string& emptyPlace) {
+    // Shows the place emptied, or hides the spot when the picture has no empty place.
+    auto emptied = [this, spot, emptyPlace](bool taken) {
+        if (emptyPlace.empty())
+            showIf(spot, !taken);
+        else
+            showIf(emptyPlace, taken);
+    };
+    showIf(item, false);
+    emptied(found(item));
+    at(spot).setOnClick([this, item, emptied] {
+        if (found(item) || !root().hasFreeSlot()) return;
+        emptied(true);
+        showIf(item, true);
+        root().pickUp(at(item));
+    });
+}
+
+void PuzzleClip::placeThenPress(const std::string& spot, const std::string& item, int lang,
+                                const std::string& press, int playFrom) {
+    setFrameScript(2, [this, press, playFrom] {
+        at(press).setOnClick([this, playFrom] { gotoAndPlay(playFrom); });
+    });
+    openedBy(spot, item, lang, 2);
+}
+
 }  // namespace fc

@@ -57,6 +57,24 @@ class PuzzleClip : public Clip {
     // Shows `path` when `shown`, hides it otherwise.
     void showIf(const std::string& path, bool shown);
 
+    // A place that `item` opens: shown on `frame` once the item is used up; until then a click
+    // on `spot` with the item selected uses it up, shows `lang` and goes to `frame`.
+    void openedBy(const std::string& spot, const std::string& item, int lang, int frame,
+                  int refusal = 0);
+
+    // --- an item drawn in its place, with a clip of its own that flies ---
+    // `spot` is where the item is drawn and clicked, `item` its clip that flies to the bar
+    // (hidden until then), `emptyPlace` the picture of the place without it ("" for none: the
+    // spot itself is hidden). A click on the spot while the item is not found shows the item
+    // clip and the empty place and picks the item up; once found only the empty place shows.
+    void takeFromPlace(const std::string& spot, const std::string& item,
+                       const std::string& emptyPlace);
+    // A place that takes `item` at `spot` (message `lang`) and then stands on frame 2 with it
+    // placed, where a click on `press` plays the clip on from `playFrom`. Once the item is used
+    // up the clip starts on frame 2, so the placed item is pressed again on every visit.
+    void placeThenPress(const std::string& spot, const std::string& item, int lang,
+                        const std::string& press, int playFrom);
+
   private:
     MainGame* root_ = nullptr;
     ItemsBar* bar_ = nullptr;

@@ -44,6 +44,9 @@ class DesktopApp {
     void pointer(bool down, Point window);
     void updateCursor();
     void toggleFullscreen();
+    // After a fullscreen change or a size event: the renderer and the letterbox follow the
+    // window's real drawable size.
+    void outputResized();
     // After a frame: has the player been brought where other views are one click away?
     void prefetchNext();
     // The renderer failed (its device was lost): a new one, the software renderer if need be.
@@ -84,8 +87,11 @@ class DesktopApp {
     Point mouse_;  // last mouse position in window coordinates
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
-    Uint32 preparedEvent_ = 0;   // a picture prepared in the background is ready
-    std::string prefetchedFor_;  // the views whose neighbours are being prepared
+    bool coveringDisplay_ = false;  // fullscreen made by hand, where no window manager runs
+    SDL_Rect windowed_{};           // the window's place and size before that
+    int toldW_ = 0, toldH_ = 0;     // the drawable size last passed on to the renderer
+    Uint32 preparedEvent_ = 0;      // a picture prepared in the background is ready
+    std::string prefetchedFor_;     // the views whose neighbours are being prepared
     // Developer hook for the memory benchmark only (players never set it):
     // FC_BENCH_TOUR=N: after the title, shows every view of every built chamber in turn, N
     // view changes in all, printing "tour-round <k>" after each round and "tour-done <N>"

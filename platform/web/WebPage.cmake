@@ -6,6 +6,9 @@ set(FC_WEB_OUT ${CMAKE_BINARY_DIR}/web)
 set(FC_WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
 set(FC_CONTENT ${CMAKE_SOURCE_DIR}/content)
 set(FC_FETCHED sound fonts pages)
+# The pages are small and also go into the package: the link settings are checked at start-up
+# against the pages that exist.
+set(FC_NOT_PACKAGED sound fonts)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${FC_WEB_DIR}/*.cpp)
 file(GLOB_RECURSE FC_CONTENT_FILES CONFIGURE_DEPENDS ${FC_CONTENT}/*)
@@ -14,7 +17,7 @@ target_link_libraries(fourchambers PRIVATE fc_common)
 set_target_properties(fourchambers PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${FC_WEB_OUT} SUFFIX .js)
 
 set(excluded "")
-foreach(dir ${FC_FETCHED})
+foreach(dir ${FC_NOT_PACKAGED})
   list(APPEND excluded "SHELL:--exclude-file '${FC_CONTENT}/${dir}/*'")
 endforeach()
 target_link_options(fourchambers PRIVATE

@@ -1,0 +1,48 @@
+#include "Level2Clip.h"
+
+#include "MainGame.h"
+#include "gameScene2.h"
+
+namespace fc {
+
+std::array<int*, 3> stoneWheels(MainGame& r) {
+    return {&r.bilu_c1, &r.bilu_c2, &r.bilu_c3};
+}
+std::array<int*, 4> boxDigits(MainGame& r) {
+    return {&r.box_t1, &r.box_t2, &r.box_t3, &r.box_t4};
+}
+std::array<int*, 5> lockKnobs(MainGame& r) {
+    return {&r.b1_i, &r.b2_i, &r.b3_i, &r.b4_i, &r.b5_i};
+}
+
+gameScene2* Level2Clip::scene2() const {
+    return dynamic_cast<gameScene2*>(scene());
+}
+
+void Level2Clip::placeOn(const std::string& spot, const std::string& item, int lang) {
+    if (used(item)) {
+        gotoAndStop(2);
+        return;
+    }
+    useItemOn(spot, item, lang, [this] { gotoAndStop(2); });
+}
+
+void Level2Clip::placeThenPlay(const std::string& item, int lang, int last,
+                               const std::string& prize) {
+    holdAtEnd(last, prize);
+    setFrameScript(2, [this] { at("area2").setOnClick([this] { gotoAndPlay(3); }); });
+    placeOn("area1", item, lang);
+}
+
+void Level2Clip::showWheels() {
+    auto wheels = stoneWheels(root());
+    for (int i = 0; i < 3; ++i) showFrame("t" + std::to_string(i + 1), *wheels[i]);
+}
+
+void Level2Clip::showDigits() {
+    auto digits = boxDigits(root());
+    for (int i = 0; i < 4; ++i)
+        at("t" + std::to_string(i + 1) + "/t").setText(std::to_string(*digits[i]));
+}
+
+}  // namespace fc

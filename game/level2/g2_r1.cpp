@@ -1,0 +1,16 @@
+#include "g2_r1.h"
+
+namespace fc {
+
+void g2_r1::setup() {
+    showWheels();
+    showIf("wood", used("g2_wood"));
+    showIf("hand", used("g2_hand"));
+    showIf("mc_5leng", used("g2_5leng"));
+    showIf("sword0", found("g2_sword"));
+    showIf("blade", !found("g2_sword"));
+    showIf("panop", used("g2_key1"));
+    showIf("chalk", used("g2_chalk"));
+}
+
+}  // namespace fc

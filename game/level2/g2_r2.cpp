@@ -1,0 +1,12 @@
+#include "g2_r2.h"
+
+namespace fc {
+
+void g2_r2::setup() {
+    showIf("r2t", used("g2_t"));
+    showIf("sword", used("g2_sword"));
+    showIf("qian", !found("g2_tongs"));
+    showIf("hand", used("g2_t") && !found("g2_hand"));
+}
+
+}  // namespace fc

@@ -1,0 +1,13 @@
+// Close-up of the high window: its shutter opens on the four-digit code.
+#pragma once
+
+#include "PuzzleClip.h"
+
+namespace fc {
+
+class g2r2win : public PuzzleClip {
+  protected:
+    void setup() override;
+};
+
+}  // namespace fc

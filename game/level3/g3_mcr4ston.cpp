@@ -1,0 +1,15 @@
+#include "g3_mcr4ston.h"
+
+namespace fc {
+
+void g3_mcr4ston::setup() {
+    at("area").setOnClick([this] {
+        if (!used("g3_sun") || !used("g3_star") || !used("g3_moon")) return;
+        say(97);
+        gotoAndStop(2);
+        // The compartment beside the button, in the same stone.
+        if (Clip* ct = parent() ? parent()->child("ct") : nullptr) ct->gotoAndStop(2);
+    });
+}
+
+}  // namespace fc

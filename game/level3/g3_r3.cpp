@@ -1,0 +1,10 @@
+#include "g3_r3.h"
+
+namespace fc {
+
+void g3_r3::setup() {
+    showIf("boxop", used("g3_key1"));
+    showIf("handle", !found("g3_shovel"));
+}
+
+}  // namespace fc

@@ -1,0 +1,17 @@
+// Close-up of the symbol wall: twelve numbered buttons; the right five in order open the
+// compartment. The wall starts unsolved on every visit.
+#pragma once
+
+#include "PuzzleClip.h"
+
+namespace fc {
+
+class g3_r3wall : public PuzzleClip {
+  public:
+    static constexpr const char* kSolution = "2b975";
+
+  protected:
+    void setup() override;
+};
+
+}  // namespace fc

@@ -1,0 +1,18 @@
+#include "g3_r4guan.h"
+
+#include "MainGame.h"
+
+namespace fc {
+
+namespace {
+constexpr int kWheelRises = 17, kOpen = 20;
+}
+
+void g3_r4guan::setup() {
+    setFrameScript(kWheelRises, [this] { root().hideIfFound(at("g3_sun")); });
+    holdAtEnd(kOpen, "g3_sun");
+    setFrameScript(2, [this] { at("area2").setOnClick([this] { gotoAndPlay(3); }); });
+    openedBy("area1", "g3_statue", 107, 2);
+}
+
+}  // namespace fc

@@ -1,0 +1,49 @@
+#include "g4_r2guitop.h"
+
+#include "MainGame.h"
+
+namespace fc {
+
+void g4_r2guitop::setup() {
+    MainGame& r = root();
+    setFrameScript(2, [this] { offerItem("g4_pick"); });
+    at("q1").setRotation(r.g4_y1);
+    at("q2").setRotation(r.g4_y2);
+    at("q3").setRotation(r.g4_y3);
+    // Each dial turns its neighbours too; the outer two need the knob in the middle.
+    at("q1").setOnClick([this] {
+        if (used("g4_handle")) turn(90, 90, -90);
+    });
+    at("q2").setOnClick([this] { turn(90, 90, 0); });
+    at("q3").setOnClick([this] {
+        if (used("g4_handle")) turn(-90, 90, 90);
+    });
+    if (r.g4_r2guiop == 1) {
+        gotoAndStop(2);
+        return;
+    }
+    watch(
+        500, [this] { return root().g4_y1 == 0 && root().g4_y2 == 0 && root().g4_y3 == 0; },
+        [this] {
+            say(137);
+            root().g4_r2guiop = 1;
+            gotoAndStop(2);
+        });
+    bool knob = used("g4_handle");
+    showIf("q2", knob);
+    showIf("area1", !knob);
+    useItemOn("area1", "g4_handle", 147, [this] {
+        showIf("q2", true);
+        showIf("area1", false);
+    });
+}
+
+void g4_r2guitop::turn(double d1, double d2, double d3) {
+    MainGame& r = root();
+    if (r.g4_r2guiop != 0) return;
+    if (d1 != 0) r.g4_y1 = quarterTurn("q1", d1);
+    if (d2 != 0) r.g4_y2 = quarterTurn("q2", d2);
+    if (d3 != 0) r.g4_y3 = quarterTurn("q3", d3);
+}
+
+}  // namespace fc

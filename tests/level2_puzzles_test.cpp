@@ -1,0 +1,575 @@
+// The close-ups of level 2, one behaviour at a time: what each use spot answers, what is
+// remembered between visits, the animations left halfway, the wheels, switches, knobs and
+// digits, and the mechanism that moves the view on.
+#include <gtest/gtest.h>
+
+#include "ChamberFixture.h"
+#include "HeadlessGame.h"
+#include "ItemMc.h"
+#include "ItemsBar.h"
+#include "Langs.h"
+#include "PlaythroughPlayer.h"
+#include "SceneBase.h"
+#include "SolvedLevels.h"
+#include "g2r4sbox.h"
+
+using namespace fc;
+
+namespace {
+
+// A game in level 2 with helpers to hand items over and move between close-ups.
+struct InLevel2 : InChamber {
+    InLevel2() : InChamber(2) {}
+    // Leaves the close-up and comes back: every clip of it is built anew.
+    void revisit(const std::string& label) {
+        ASSERT_TRUE(g.click("mg2/arrowdown"));
+        visit(label);
+    }
+};
+
+struct Level2Puzzles : InLevel2, ::testing::Test {};
+
+}  // namespace
+
+TEST(Level2UseSpots, ActOnlyOnTheirSelectedItemAndAreRememberedOnTheNextVisit) {
+    struct Case {
+        std::string view, spot, item;
+        int refusal;                   // message for no item or the wrong one; 0 for none
+        int done;                      // message of the use
+        std::string clip;              // the clip that shows the use ("" for none)
+        int after;                     // its frame after the use (0: shown is enough)
+        std::vector<std::string> pre;  // items used up before
+    };
+    for (const Case& c : std::vector<Case>{
+             {"r1mo", "g2_r1mo/area1", "g2_wood", 0, 55, "g2_r1mo", 2, {}},
+             {"r1bilu", "g2r1bilu/area1", "g2_hand", 0, 60, "g2r1bilu", 2, {}},
+             {"r1biluce", "g2r1biluce/area1", "g2_chalk", 0, 66, "g2r1biluce", 2, {}},
+             {"r1pan", "g2_r1pan/keyarea", "g2_key1", 0, 67, "g2_r1pan", 2, {}},
+             {"r1top", "g2r1topge/area5", "g2_5leng", 0, 73, "g2r1topge/z2", 1, {}},
+             {"r2t1", "g2r2t1/area", "g2_t", 0, 59, "g2r2t1", 2, {}},
+             {"r2box", "g2r2box/area1", "g2_sword", 0, 69, "g2r2box", 2, {}},
+             {"r3jin", "g2r3jin/area1", "g2_gin", 0, 65, "g2r3jin", 2, {}},
+             {"r4zutai", "g2_r4zutai/area1", "g2_maya", 0, 56, "g2_r4zutai", 2, {}},
+             {"r4sbox", "g2r4sbox/area1", "g2_tongs", 0, 62, "g2r4sbox", 2, {}},
+             {"r4sbox", "g2r4sbox/area2", "g2_bang", 0, 63, "g2r4sbox/b3", 1, {"g2_tongs"}},
+             {"r4floor", "g2r4f/area1", "g2_hole", 0, 64, "g2r4f/hoemv", 0, {}},
+             {"r4brick", "g2mc_brick/area1", "g2_brick", 70, 71, "", 0, {}},
+             {"r4", "g2r4/area1", "g2_doorkey", 0, 72, "g2r4/doorop", 0, {}},
+         }) {
+        SCOPED_TRACE(c.spot);
+        InLevel2 p;
+        for (auto& pre : c.pre) p.usedUp(pre);
+        p.give(c.item);
+        p.give("g2_wood" == c.item ? "g2_gin" : "g2_wood");
+        std::string wrong = "g2_wood" == c.item ? "g2_gin" : "g2_wood";
+        if (c.view == "r4") {
+            p.scene().curRoom = "r4";
+            p.g.stage->runEvent([&] { p.scene().gotoAndStop("r4"); });
+        } else {
+            p.visit(c.view);
+        }
+        for (bool wrongSelected : {false, true}) {
+            p.clearMessage();
+            if (wrongSelected) p.select(wrong);
+            p.click(c.spot);
+            EXPECT_FALSE(p.r().usedUp(c.item));
+            EXPECT_EQ(p.message(), c.refusal ? Langs::text(c.refusal) : "");
+        }
+        p.select(c.item);
+        p.click(c.spot);
+        EXPECT_TRUE(p.r().usedUp(c.item));
+        EXPECT_FALSE(p.r().isSelected(c.item));
+        EXPECT_EQ(p.message(), Langs::text(c.done));
+        // A second click uses up nothing else.
+        p.select(wrong);
+        p.g.click("mg2/" + c.spot);
+        EXPECT_FALSE(p.r().usedUp(wrong));
+        if (c.clip.empty()) continue;
+        auto check = [&] {
+            Clip* clip = p.g.find("mg2/" + c.clip);
+            ASSERT_NE(clip, nullptr);
+            EXPECT_TRUE(clip->visible());
+            if (c.after) {
+                EXPECT_EQ(clip->currentFrame(), c.after);
+            }
+        };
+        check();
+        if (c.view == "r4") continue;
+        p.revisit(c.view);
+        if (c.view == "r4floor") {
+            EXPECT_EQ(p.frame("g2r4f"), 2) << "dug open, whether the digging ended or not";
+            continue;
+        }
+        check();
+    }
+}
+
+TEST(Level2Navigation, EveryWallHotspotOpensItsCloseUpAndTheDownArrowLeadsBack) {
+    const std::map<std::string, std::vector<std::pair<std::string, std::string>>> walls = {
+        {"r1",
+         {{"r1bilu", "r1bilu"},
+          {"r1pan", "r1pan"},
+          {"r1top", "r1top"},
+          {"r1mo", "r1mo"},
+          {"r1st", "r1st"},
+          {"r1biluce", "r1biluce"}}},
+        {"r2",
+         {{"r2t1", "r2t1"},
+          {"r2t2", "r2t2"},
+          {"r2win", "r2win"},
+          {"r2box", "r2box"},
+          {"r2jiujia", "r2jiujia"}}},
+        {"r3", {{"r3jin", "r3jin"}, {"r3frame", "r3frame"}, {"r3gui", "r3desk"}}},
+        {"r4",
+         {{"r4zutai", "r4zutai"},
+          {"r4box", "r4box"},
+          {"r4sbox", "r4sbox"},
+          {"r4floor", "r4floor"},
+          {"brick", "r4brick"}}},
+    };
+    // At the start and with everything placed and opened: what the walls show never
+    // shields a hotspot.
+    for (bool solved : {false, true}) {
+        SCOPED_TRACE(solved ? "solved" : "at the start");
+        InLevel2 p;
+        if (solved) solveLevel(p.r(), 2);
+        for (auto& [wall, spots] : walls) {
+            do p.click("arrowright");
+            while (p.g.view() != wall);
+            for (auto& [spot, closeUp] : spots) {
+                p.click(spot);
+                EXPECT_EQ(p.g.view(), closeUp);
+                EXPECT_EQ(std::get<std::string>(p.g.store->flushed.at("g2_curRoom")), closeUp);
+                EXPECT_FALSE(p.shown("arrowleft"));
+                p.click("arrowdown");
+                EXPECT_EQ(p.g.view(), wall);
+                EXPECT_TRUE(p.shown("arrowleft"));
+            }
+        }
+    }
+}
+
+TEST(Level2Entry, StoresTheLevelAtOnceAndOpensOnTheFirstWallWhateverWasSaved) {
+    auto store = chambersDone(1);
+    store->set("g2_curRoom", std::string("r3desk"));
+    HeadlessGame g(store);
+    ASSERT_TRUE(g.enterLevel(2));
+    EXPECT_EQ(std::get<std::int64_t>(store->flushed.at("curlevel")), 2);
+    EXPECT_EQ(g.view(), "r1");
+    EXPECT_EQ(std::get<std::string>(store->flushed.at("g2_curRoom")), "r3desk");
+}
+
+TEST_F(Level2Puzzles, LeavingThroughTheLevelSelectKeepsWhatWasDone) {
+    give("g2_wood");
+    visit("r1mo");
+    select("g2_wood");
+    click("g2_r1mo/area1");
+    r().bilu_c2 = 7;
+    ASSERT_TRUE(g.enterLevel(2));
+    EXPECT_TRUE(shown("g2_r1/wood"));
+    EXPECT_EQ(frame("g2_r1/t2"), 7);
+    visit("r1mo");
+    EXPECT_EQ(frame("g2_r1mo"), 2);
+}
+
+TEST(Level2Animations, LeftHalfwayTheyRestartFromRestAndOnceTakenEndEmpty) {
+    struct Case {
+        std::string view, item, start, clip;  // the click that starts it; the clip that plays
+        int last;
+        std::string prize;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"r1mo", "g2_wood", "g2_r1mo/area2", "g2_r1mo", 25, "g2_maya"},
+             {"r1bilu", "g2_hand", "g2r1bilu/tn/area2", "g2r1bilu/tn", 33, "g2_5leng"},
+             {"r2box", "g2_sword", "g2r2box/area2", "g2r2box", 20, "g2_brick"},
+             {"r3jin", "g2_gin", "g2r3jin/area2", "g2r3jin", 10, "g2_chalk"},
+             {"r4zutai", "g2_maya", "g2_r4zutai/area2", "g2_r4zutai", 3, "g2_key1"},
+         }) {
+        SCOPED_TRACE(c.view);
+        InLevel2 p;
+        p.usedUp(c.item);
+        p.visit(c.view);
+        p.click(c.start);
+        p.g.frames(2);
+        if (c.last > 3) {
+            p.revisit(c.view);
+            EXPECT_EQ(p.frame(c.clip), c.clip.find('/') == std::string::npos ? 2 : 1)
+                << "at rest again";
+            EXPECT_FALSE(p.r().found(c.prize));
+            p.click(c.start);
+        }
+        p.g.frames(c.last);
+        EXPECT_EQ(p.frame(c.clip), c.last);
+        std::string prize = c.clip + "/" + c.prize;
+        p.pick(prize);
+        EXPECT_TRUE(p.r().found(c.prize));
+        p.revisit(c.view);
+        p.click(c.start);
+        p.g.frames(c.last);
+        EXPECT_EQ(p.frame(c.clip), c.last) << "the animation plays again";
+        EXPECT_FALSE(p.shown(prize)) << "and ends with nothing to take";
+    }
+}
+
+TEST_F(Level2Puzzles, TheBrickRisesWithTheLidAndCanBeTakenOnlyOnceTheBoxIsOpen) {
+    usedUp("g2_sword");
+    visit("r2box");
+    g.alignToTick();
+    click("g2r2box/area2");
+    g.frames(9);
+    ASSERT_EQ(frame("g2r2box"), 12);
+    ASSERT_TRUE(shown("g2r2box/g2_brick"));
+    g.click("mg2/g2r2box/g2_brick");
+    EXPECT_FALSE(r().found("g2_brick"));
+    g.frames(8);
+    pick("g2r2box/g2_brick");
+    EXPECT_TRUE(r().found("g2_brick"));
+}
+
+TEST_F(Level2Puzzles, TheMillstoneTurnsOnlyOnceTheHandleIsIn) {
+    visit("r1mo");
+    EXPECT_FALSE(clickable("g2_r1mo/area2"));
+    EXPECT_EQ(frame("g2_r1mo"), 1);
+}
+
+TEST_F(Level2Puzzles, WheelsWrapAtTenAndTheRightNumbersReleaseTheSwordIntoTheBarUnclicked) {
+    r().bilu_p1 = 10, r().bilu_p2 = 1, r().bilu_p3 = 2;
+    g.advance(5000);  // so that the pickup awards points
+    visit("r1st");
+    clearMessage();
+    click("g2r1st/sword/sword1");
+    EXPECT_EQ(message(), Langs::text(68));
+    clicks("g2r1st/t1", 9);
+    EXPECT_EQ(frame("g2r1st/t1"), 10);
+    click("g2r1st/t2");
+    EXPECT_EQ(frame("g2r1st/t2"), 2);
+    clicks("g2r1st/t2", 9);
+    EXPECT_EQ(frame("g2r1st/t2"), 1) << "10 goes round to 1";
+    EXPECT_EQ(r().g2st_op, 0);
+    g.alignToTick();
+    click("g2r1st/t3");
+    EXPECT_EQ(r().g2st_op, 1);
+    g.frames(17);
+    EXPECT_FALSE(r().found("g2_sword"));
+    int before = r().scr;
+    g.frames(1);
+    EXPECT_TRUE(r().found("g2_sword")) << "released at frame 20 and taken without a click";
+    EXPECT_EQ(message(), Langs::text(52));
+    // During the flight no click gets through.
+    click("g2r1st/t1");
+    EXPECT_EQ(r().bilu_c1, 10);
+    g.advance(301);
+    EXPECT_TRUE(r().item("g2_sword")->visible());
+    int awarded = r().scr - before;
+    EXPECT_GT(awarded, 0);
+    // Matching again replays the release and ends with an empty stone, awarding nothing.
+    clicks("g2r1st/t3", 10);
+    EXPECT_EQ(frame("g2r1st/sword"), 2);
+    EXPECT_FALSE(shown("g2r1st/sword/blade"));
+    g.frames(20);
+    EXPECT_EQ(frame("g2r1st/sword"), 20);
+    EXPECT_FALSE(shown("g2r1st/sword/g2_sword"));
+    EXPECT_EQ(r().scr - before, awarded);
+    // The wall shows the wheels' numbers and the empty stone.
+    click("arrowdown");
+    EXPECT_EQ(frame("g2_r1/t1"), 10);
+    EXPECT_TRUE(shown("g2_r1/sword0"));
+    EXPECT_FALSE(shown("g2_r1/blade"));
+}
+
+TEST_F(Level2Puzzles, LeftDuringTheReleaseTheStoneGivesTheSwordOnTheNextVisit) {
+    r().bilu_p1 = 1, r().bilu_p2 = 1, r().bilu_p3 = 2;
+    visit("r1st");
+    click("g2r1st/t3");
+    g.frames(5);
+    revisit("r1st");
+    EXPECT_EQ(frame("g2r1st/sword"), 20);
+    EXPECT_TRUE(r().found("g2_sword")) << "picked up on entry";
+    g.advance(301);
+    revisit("r1st");
+    EXPECT_EQ(frame("g2r1st/sword"), 20);
+    EXPECT_FALSE(shown("g2r1st/sword/g2_sword"));
+}
+
+TEST(Level2Switches, OnlyFourOneThreeTwoInARowOpensTheCompartment) {
+    struct Case {
+        std::vector<int> presses;
+        bool opens;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{4, 1, 3, 2}, true},
+             {{4, 1, 3, 3, 2}, false},       // a switch turned off breaks the run
+             {{1, 4, 1, 3, 2}, false},       // 1 was on already: pressing it records a 0
+             {{4, 4, 4, 1, 3, 2}, true},     // on, off, on: the run starts again
+             {{4, 1, 3, 2, 2, 1, 4}, true},  // open stays open for the visit
+             {{2, 3, 1, 4}, false},
+         }) {
+        InLevel2 p;
+        p.usedUp("g2_5leng");
+        p.visit("r1top");
+        for (int z : c.presses) p.click("g2r1topge/z" + std::to_string(z) + "/area");
+        EXPECT_EQ(p.shown("g2r1topge/ct"), c.opens) << ::testing::PrintToString(c.presses);
+    }
+}
+
+TEST_F(Level2Puzzles, SwitchesWaitForThePrismAndStartOffOnEveryVisit) {
+    visit("r1top");
+    EXPECT_FALSE(shown("g2r1topge/z2"));
+    for (int z : {1, 3, 4}) click("g2r1topge/z" + std::to_string(z) + "/area");
+    EXPECT_EQ(frame("g2r1topge/z1"), 1) << "switches stay off before the prism";
+    give("g2_5leng");
+    select("g2_5leng");
+    click("g2r1topge/area5");
+    EXPECT_TRUE(shown("g2r1topge/z2"));
+    for (int z : {4, 1, 3, 2}) click("g2r1topge/z" + std::to_string(z) + "/area");
+    ASSERT_TRUE(shown("g2r1topge/ct"));
+    revisit("r1top");
+    EXPECT_FALSE(shown("g2r1topge/ct")) << "closed again, the capsule still inside";
+    EXPECT_EQ(frame("g2r1topge/z4"), 1);
+    for (int z : {4, 1, 3, 2}) click("g2r1topge/z" + std::to_string(z) + "/area");
+    pick("g2r1topge/ct/g2_bang");
+    EXPECT_TRUE(r().found("g2_bang"));
+    revisit("r1top");
+    for (int z : {4, 1, 3, 2}) click("g2r1topge/z" + std::to_string(z) + "/area");
+    EXPECT_FALSE(shown("g2r1topge/ct/g2_bang"));
+}
+
+TEST_F(Level2Puzzles, TheMechanismMovesTheViewOnOnlyTheFirstTime) {
+    visit("r2t2");
+    EXPECT_EQ(frame("g2r2t2"), 1) << "nothing to take before the spire";
+    revisit("r2t1");
+    click("g2r2t1/t/area1");
+    g.frames(10);
+    revisit("r2t1");
+    EXPECT_EQ(frame("g2r2t1/t"), 1) << "left halfway, the mechanism rests again";
+    EXPECT_EQ(r().g2_r2top, 0);
+    g.alignToTick();
+    click("g2r2t1/t/area1");
+    g.frames(23);
+    EXPECT_EQ(g.view(), "r2t2") << "its first run to the end moves the view on";
+    EXPECT_EQ(r().g2_r2top, 1);
+    EXPECT_EQ(frame("g2r2t2"), 1) << "the hand lies there only once the spire is placed";
+    click("arrowdown");
+    EXPECT_EQ(g.view(), "r2");
+    EXPECT_TRUE(shown("arrowleft"));
+    visit("r2t1");
+    click("g2r2t1/t/area1");
+    g.frames(30);
+    EXPECT_EQ(g.view(), "r2t1");
+    EXPECT_EQ(frame("g2r2t1/t"), 25);
+}
+
+TEST_F(Level2Puzzles, TheWindowShowsTheBoxCodeOnEveryVisit) {
+    r().box_p1 = 7, r().box_p2 = 1, r().box_p3 = 9, r().box_p4 = 3;
+    visit("r2win");
+    EXPECT_FALSE(g.find("mg2/g2r2win/pwd1"));
+    click("g2r2win/area1");
+    EXPECT_EQ(textOf("g2r2win/pwd1"), "7 1 9 3");
+    click("g2r2win/area2");
+    EXPECT_EQ(frame("g2r2win"), 1);
+    click("g2r2win/area1");
+    revisit("r2win");
+    EXPECT_EQ(frame("g2r2win"), 1) << "closed on entry";
+    click("g2r2win/area1");
+    EXPECT_EQ(textOf("g2r2win/pwd1"), "7 1 9 3");
+}
+
+TEST_F(Level2Puzzles, ThePincersComeOffTheRackOnce) {
+    visit("r2jiujia");
+    EXPECT_FALSE(shown("g2_r2jiujia/g2_tongs"));
+    click("g2_r2jiujia/qian");
+    EXPECT_FALSE(shown("g2_r2jiujia/qian"));
+    g.advance(301);
+    EXPECT_TRUE(r().found("g2_tongs"));
+    EXPECT_TRUE(r().item("g2_tongs")->visible());
+    revisit("r2jiujia");
+    EXPECT_FALSE(clickable("g2_r2jiujia/qian"));
+    EXPECT_FALSE(clickable("g2_r2jiujia/g2_tongs"));
+    click("arrowdown");
+    EXPECT_FALSE(shown("g2_r2/qian")) << "the wall's rack is empty too";
+}
+
+TEST_F(Level2Puzzles, DrawersOpenOneAtATimeAndAnOpenOneHidesTheFrontBelowIt) {
+    visit("r3desk");
+    for (int n = 1; n <= 6; ++n) {
+        click("g2_r3desk/ct" + std::to_string(n));
+        EXPECT_EQ(frame("g2_r3desk"), n + 1);
+        for (int m = 1; m <= 6; ++m) {
+            bool live = m != n && !(n <= 4 && m == n + 2);
+            EXPECT_EQ(clickable("g2_r3desk/ct" + std::to_string(m)), live) << n << " open, " << m;
+        }
+        EXPECT_EQ(clickable("g2_r3desk/g2_wood"), n == 4);
+        click("g2_r3desk/ctclose");
+        EXPECT_EQ(frame("g2_r3desk"), 1);
+    }
+    click("g2_r3desk/ct1");
+    click("g2_r3desk/ct4");
+    EXPECT_EQ(frame("g2_r3desk"), 5) << "from one open drawer straight to another";
+    pick("g2_r3desk/g2_wood");
+    EXPECT_TRUE(r().found("g2_wood"));
+    revisit("r3desk");
+    EXPECT_EQ(frame("g2_r3desk"), 1);
+    click("g2_r3desk/ct4");
+    EXPECT_FALSE(shown("g2_r3desk/g2_wood"));
+}
+
+TEST(Level2Knobs, EachKnobTurnsOnAndItsLeftNeighbourBackToNoLessThanOne) {
+    struct Case {
+        std::array<int, 5> from;
+        int knob;
+        std::array<int, 5> to;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{5, 3, 1, 4, 6}, 1, {6, 3, 1, 4, 6}},
+             {{12, 3, 1, 4, 6}, 1, {1, 3, 1, 4, 6}},
+             {{5, 3, 1, 4, 6}, 2, {4, 4, 1, 4, 6}},
+             {{5, 3, 1, 4, 6}, 4, {5, 3, 1, 5, 6}},
+             {{5, 1, 1, 4, 6}, 3, {5, 1, 2, 4, 6}},
+             {{5, 3, 1, 4, 12}, 5, {5, 3, 1, 3, 1}},
+         }) {
+        std::array<int, 5> k = c.from;
+        turnKnob({&k[0], &k[1], &k[2], &k[3], &k[4]}, c.knob);
+        EXPECT_EQ(k, c.to) << "knob " << c.knob;
+    }
+}
+
+TEST_F(Level2Puzzles, TheKnobLockWaitsForNailAndCapsuleAndFifteenClicksLightIt) {
+    visit("r4sbox");
+    EXPECT_FALSE(clickable("g2r4sbox/b1")) << "behind the nail";
+    usedUp("g2_tongs");
+    revisit("r4sbox");
+    EXPECT_FALSE(shown("g2r4sbox/b3"));
+    click("g2r4sbox/b1");
+    EXPECT_EQ(r().b1_i, 5) << "the knobs wait for the capsule";
+    give("g2_bang");
+    select("g2_bang");
+    click("g2r4sbox/area2");
+    EXPECT_TRUE(shown("g2r4sbox/b3"));
+    EXPECT_FALSE(shown("g2r4sbox/sboxlt"));
+    clearMessage();
+    for (auto [knob, n] : {std::pair{1, 2}, {5, 4}, {4, 3}, {3, 3}, {2, 3}}) {
+        clicks("g2r4sbox/b" + std::to_string(knob), n);
+        if (knob != 2) {
+            EXPECT_EQ(r().sbox_lt, 0) << "not lit before the last knob";
+        }
+    }
+    int shownAt[5];
+    for (int n = 0; n < 5; ++n) shownAt[n] = frame("g2r4sbox/b" + std::to_string(n + 1));
+    EXPECT_EQ(std::vector<int>(shownAt, shownAt + 5), (std::vector<int>{4, 4, 4, 4, 10}));
+    EXPECT_EQ(r().sbox_lt, 1);
+    EXPECT_TRUE(shown("g2r4sbox/sboxlt"));
+    EXPECT_EQ(message(), Langs::text(58));
+    // The knobs keep turning; the lamp stays lit.
+    click("g2r4sbox/b1");
+    EXPECT_EQ(r().sbox_lt, 1);
+    revisit("r4sbox");
+    EXPECT_TRUE(shown("g2r4sbox/sboxlt"));
+    EXPECT_EQ(frame("g2r4sbox/b1"), 5);
+    click("arrowdown");
+    EXPECT_TRUE(shown("g2r4/lamp"));
+    EXPECT_TRUE(shown("g2r4/sboxop/k3"));
+    EXPECT_EQ(frame("g2r4/sboxop/k1"), 5) << "the wall shows the knobs as they were left";
+    EXPECT_FALSE(shown("g2r4/nail"));
+}
+
+TEST_F(Level2Puzzles, DigitsAreDimAndStillUntilTheLampIsLitThenWrapAndOpenTheLock) {
+    r().box_p1 = 1, r().box_p2 = 9, r().box_p3 = 2, r().box_p4 = 3;
+    visit("r4box");
+    click("g2r4box/t1");
+    EXPECT_EQ(textOf("g2r4box/t1/t"), "0");
+    EXPECT_DOUBLE_EQ(g.find("mg2/g2r4box/t1")->alpha(), 0.3);
+    r().sbox_lt = 1;
+    revisit("r4box");
+    EXPECT_DOUBLE_EQ(g.find("mg2/g2r4box/t1")->alpha(), 1.0);
+    click("g2r4box/t1");
+    clicks("g2r4box/t2", 10);
+    EXPECT_EQ(textOf("g2r4box/t2/t"), "0") << "9 goes round to 0";
+    EXPECT_EQ(r().box_t2, 0);
+    clicks("g2r4box/t2", 9);
+    clicks("g2r4box/t3", 2);
+    clearMessage();
+    EXPECT_EQ(frame("g2r4box"), 1);
+    clicks("g2r4box/t4", 3);
+    EXPECT_EQ(frame("g2r4box"), 2);
+    EXPECT_EQ(r().g2r4box_op, 1);
+    EXPECT_EQ(message(), Langs::text(67));
+    // Left open with the pickax inside: still open on return, and the wall shows it.
+    revisit("r4box");
+    EXPECT_EQ(frame("g2r4box"), 2);
+    EXPECT_TRUE(clickable("g2r4box/g2_hole"));
+    click("arrowdown");
+    EXPECT_TRUE(shown("g2r4/boxop"));
+    EXPECT_EQ(g.find("mg2/g2r4/t2/t")->text(), "9");
+}
+
+TEST_F(Level2Puzzles, TheFloorDoorLeftWhileDiggingIsOpenOnReturn) {
+    give("g2_hole");
+    visit("r4floor");
+    select("g2_hole");
+    click("g2r4f/area1");
+    g.frames(10);
+    EXPECT_GT(frame("g2r4f/hoemv"), 2);
+    EXPECT_LT(frame("g2r4f/hoemv"), 30);
+    revisit("r4floor");
+    EXPECT_EQ(frame("g2r4f"), 2);
+    pick("g2r4f/g2_gin");
+    EXPECT_TRUE(r().found("g2_gin"));
+    revisit("r4floor");
+    EXPECT_FALSE(shown("g2r4f/g2_gin"));
+}
+
+TEST_F(Level2Puzzles, TheDiggingOpensTheFloorDoorAtItsEnd) {
+    give("g2_hole");
+    visit("r4floor");
+    select("g2_hole");
+    g.alignToTick();
+    click("g2r4f/area1");
+    g.frames(27);
+    EXPECT_EQ(frame("g2r4f"), 1);
+    g.frames(1);
+    EXPECT_EQ(frame("g2r4f"), 2);
+    EXPECT_TRUE(clickable("g2r4f/g2_gin"));
+}
+
+TEST_F(Level2Puzzles, TheDarkBrickOnceBrokenOpensAtTheFirstClickWithoutAWord) {
+    give("g2_brick");
+    visit("r4brick");
+    select("g2_brick");
+    click("g2mc_brick/area1");
+    g.frames(5);
+    revisit("r4brick");
+    EXPECT_EQ(frame("g2mc_brick"), 1);
+    EXPECT_TRUE(shown("g2mc_brick/broken"));
+    clearMessage();
+    click("g2mc_brick/area1");
+    EXPECT_EQ(frame("g2mc_brick"), 25);
+    EXPECT_EQ(message(), "");
+    pick("g2mc_brick/g2_doorkey");
+    revisit("r4brick");
+    click("g2mc_brick/area1");
+    EXPECT_FALSE(clickable("g2mc_brick/g2_doorkey"));
+}
+
+TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
+    for (auto* item : {"g2_wood", "g2_hand", "g2_5leng", "g2_key1", "g2_chalk", "g2_t", "g2_sword",
+                       "g2_gin", "g2_maya", "g2_tongs", "g2_bang", "g2_hole", "g2_brick"})
+        usedUp(item);
+    r().box_t3 = 6;
+    for (auto& [wall, overlays] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"r1", {"wood", "hand", "mc_5leng", "sword0", "panop", "chalk"}},
+             {"r2", {"r2t", "sword"}},
+             {"r3", {"gin"}},
+             {"r4", {"maya", "sboxop", "floorop", "brickop"}},
+         }) {
+        do click("arrowright");
+        while (g.view() != wall);
+        for (auto& o : overlays) {
+            bool any = false;
+            for (auto* owner : {"g2_r1", "g2_r2", "g2r3", "g2r4"})
+                any = any || shown(std::string(owner) + "/" + o);
+            EXPECT_TRUE(any) << wall << " " << o;
+        }
+    }
+    EXPECT_EQ(textOf("g2r4/t3/t"), "6");
+    EXPECT_FALSE(shown("g2r4/doorop"));
+}
