@@ -109,14 +109,10 @@ bool symbols(Solver& s) {
     return s.pick("mg3/g3r3wall/ct/g3_bookpage");
 }
 
-// The door opens in its close-up while the vines there are what is left of the axe's work,
-// else on the wall.
+// Both vines cut use the axe up, which takes the door's close-up away: the door opens on
+// the wall.
 bool leave(Solver& s) {
-    if (!s.wall("r4")) return false;
-    if (s.g.clickable("mg3/r4doorf"))
-        return s.open("r4doorf", "r4-doorfront") && s.use("g3_doorkey", "mg3/r4df/lock") &&
-               s.click("mg3/r4df/doorop");
-    return s.use("g3_doorkey", "mg3/g3_r4/lock") && s.click("mg3/g3_r4/doorop");
+    return s.wall("r4") && s.use("g3_doorkey", "mg3/g3_r4/lock") && s.click("mg3/g3_r4/doorop");
 }
 
 LevelPlan level3() {
