@@ -13,10 +13,6 @@ constexpr std::array<int, 16> kButtons = {2, 1, 1, 1, 2, 1, 2, 2, 2, 2, 1, 2, 1,
 const std::vector<int> kLinked[5] = {{}, {1, 2, 3, 4}, {2, 3}, {3, 1}, {4, 1, 3}};
 constexpr std::array<int, 4> kArrows = {3, 4, 1, 2};
 
-bool always(MainGame&) {
-    return true;
-}
-
 // How often to click each arrow (0 to 3) to bring the four arrows to their solution.
 std::array<int, 5> arrowClicks(const std::array<int, 4>& from) {
     for (int code = 0; code < 256; ++code) {
@@ -61,8 +57,6 @@ bool useAndWatch(Solver& s, const char* wall, const char* closeUp, const char* i
 }
 
 LevelPlan level1() {
-    auto found = [](const char* item) { return [item](MainGame& r) { return r.found(item); }; };
-    auto usedUp = [](const char* item) { return [item](MainGame& r) { return r.usedUp(item); }; };
     LevelPlan plan;
     plan.level = 1;
     plan.steps = {

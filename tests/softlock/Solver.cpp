@@ -18,6 +18,18 @@ bool registerLevelPlan(LevelPlan plan) {
     return true;
 }
 
+bool always(MainGame&) {
+    return true;
+}
+
+std::function<bool(MainGame&)> found(std::string item) {
+    return [item](MainGame& r) { return r.found(item); };
+}
+
+std::function<bool(MainGame&)> usedUp(std::string item) {
+    return [item](MainGame& r) { return r.usedUp(item); };
+}
+
 bool Solver::click(const std::string& path) {
     if (g.click(path)) return true;
     failedAt = path;

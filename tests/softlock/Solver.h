@@ -28,6 +28,11 @@ struct LevelPlan {
     std::vector<Step> steps;  // the last one is the exit
 };
 
+// What steps wait for: nothing, an item found (used up or not), an item used up.
+bool always(MainGame&);
+std::function<bool(MainGame&)> found(std::string item);
+std::function<bool(MainGame&)> usedUp(std::string item);
+
 // Every level with a plan, in level order. A plan registers itself at start-up:
 //   static const bool registered = registerLevelPlan(makePlan());
 std::vector<LevelPlan>& levelPlans();
