@@ -88,8 +88,8 @@ bool Solver::open(const std::string& hotspot, const std::string& closeUp) {
     return false;
 }
 
-bool Solver::pick(const std::string& path) {
-    std::string item = path.substr(path.rfind('/') + 1);
+bool Solver::pick(const std::string& path, std::string item) {
+    if (item.empty()) item = path.substr(path.rfind('/') + 1);
     if (found(item)) return true;
     if (!click(path)) return false;
     g.advance(301);  // the flight

@@ -51,7 +51,9 @@ class Solver {
     bool wall(const std::string& label);
     // A click on a scene hotspot that must open `closeUp`.
     bool open(const std::string& hotspot, const std::string& closeUp);
-    bool pick(const std::string& path);
+    // Picks up the item at `path`: the clip of that name, or `item` when `path` is the spot
+    // that hands it over.
+    bool pick(const std::string& path, std::string item = "");
     bool select(const std::string& item);
     bool use(const std::string& item, const std::string& spot);
     // Opens the viewer on `viewed`, selects `other` and clicks the viewer's `picture`.
