@@ -150,8 +150,16 @@ std::string Solver::describe() {
 }
 
 bool Solver::finish(std::string& fault) {
+    return play(4 * int(plan.steps.size()), false, fault);
+}
+
+bool Solver::headStart(int steps, std::string& fault) {
+    return play(steps, true, fault);
+}
+
+bool Solver::play(int rounds, bool beforeExit, std::string& fault) {
     int exitFrame = plan.level < 4 ? MainGame::levelFrame(plan.level + 1) : MainGame::kEndingFrame;
-    for (int round = 0; round < 4 * int(plan.steps.size()); ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const Step* next = nullptr;
         for (auto& step : plan.steps)
             if (!step.done(g.root()) && step.ready(g.root())) {
@@ -162,6 +170,7 @@ bool Solver::finish(std::string& fault) {
             fault = "soft lock: no step can be taken (" + describe() + ")";
             return false;
         }
+        if (beforeExit && next == &plan.steps.back()) return true;
         failedAt.clear();
         if (!next->run(*this)) {
             fault = "step '" + next->name + "' failed at " + failedAt + " (" + describe() + ")";
@@ -174,6 +183,7 @@ bool Solver::finish(std::string& fault) {
             return false;
         }
     }
+    if (beforeExit) return true;
     fault = "steps go round in circles (" + describe() + ")";
     return false;
 }

@@ -40,6 +40,8 @@ class Solver {
     // Plays the level from the state it finds to the exit. On failure `fault` says which
     // step could not be taken, or that none could (a soft lock), and the state.
     bool finish(std::string& fault);
+    // Takes the first `steps` steps that are due, never the exit: a head start for random play.
+    bool headStart(int steps, std::string& fault);
 
     // --- moves the steps are written with; each fails (false) when its click cannot reach ---
     bool click(const std::string& path);
@@ -68,6 +70,10 @@ class Solver {
     HeadlessGame& g;
     const LevelPlan& plan;
     std::string failedAt;  // the last click that could not be made
+
+  private:
+    // At most `rounds` steps; with `beforeExit` it stops, content, before the exit.
+    bool play(int rounds, bool beforeExit, std::string& fault);
 };
 
 }  // namespace fc
