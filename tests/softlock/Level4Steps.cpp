@@ -3,6 +3,7 @@
 // puzzle was left in. The clue on the scroll is read from the root, so the scroll is left.
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "Solver.h"
@@ -149,113 +150,42 @@ bool door(Solver& s) {
 }
 
 LevelPlan level4() {
-    auto found = [](const char* item) { return [item](MainGame& r) { return r.found(item); }; };
-    // A step that places `need` and takes `gives`.
-    auto placing = [&](const char* name, const char* need, const char* gives, Place p) {
-        return Step{name, found(gives), found(need), [p](Solver& s) { return place(s, p); }};
+    auto found = [](std::string item) { return [item](MainGame& r) { return r.found(item); }; };
+    // A step that places an item and takes the next.
+    auto placing = [&](const char* name, Place p) {
+        std::string gives = *p.rewardItem ? p.rewardItem : std::strrchr(p.reward, '/') + 1;
+        return Step{name, found(gives), found(p.item), [p](Solver& s) { return place(s, p); }};
     };
     LevelPlan plan;
     plan.level = 4;
+    // clang-format off
     plan.steps = {
         {"code lock", found("g4_cube"), always, codeLock},
-        placing("wall box", "g4_cube", "g4_halfy",
-                {"r4",
-                 {{"r4wallbox", "r4-wallbox"}},
-                 "g4_cube",
-                 "g4_r4wallbox/area1",
-                 0,
-                 "g4_r4wallbox/area2",
-                 nullptr,
-                 10,
-                 "g4_r4wallbox/g4_halfy"}),
-        placing("desk", "g4_halfy", "g4_wing",
-                {"r3",
-                 {{"r3xdesk", "r3-xdesk"}},
-                 "g4_halfy",
-                 "g4_r3xdesk/area1",
-                 0,
-                 "g4_r3xdesk/area2",
-                 nullptr,
-                 25,
-                 "g4_r3xdesk/wing",
-                 "g4_wing"}),
-        placing("wing", "g4_wing", "g4_key1",
-                {"r1",
-                 {{"r1a2", "r1-a2"}},
-                 "g4_wing",
-                 "g4_r1a2/area1",
-                 21,
-                 nullptr,
-                 nullptr,
-                 0,
-                 "g4_r1a2/g4_key1"}),
-        placing("cabinet", "g4_key1", "g4_mallet",
-                {"r4",
-                 {{"r4gui", "r4-gui"}},
-                 "g4_key1",
-                 "g4_r4gui/area1",
-                 0,
-                 nullptr,
-                 nullptr,
-                 0,
-                 "g4_r4gui/g4_mallet"}),
-        placing("floor lid", "g4_mallet", "g4_stars",
-                {"r1",
-                 {{"r1floor", "r1-floor"}},
-                 "g4_mallet",
-                 "g4_r1floor/area1",
-                 21,
-                 "g4_r1floor/area2",
-                 nullptr,
-                 0,
-                 "g4_r1floor/g4_stars"}),
-        placing("star box", "g4_stars", "g4_handle",
-                {"r4",
-                 {{"r4box", "r4-box"}},
-                 "g4_stars",
-                 "g4_r4box/area1",
-                 0,
-                 "g4_r4box/area2",
-                 nullptr,
-                 10,
-                 "g4_r4box/g4_handle"}),
+        placing("wall box", {"r4", {{"r4wallbox", "r4-wallbox"}}, "g4_cube", "g4_r4wallbox/area1",
+                             0, "g4_r4wallbox/area2", nullptr, 10, "g4_r4wallbox/g4_halfy"}),
+        placing("desk", {"r3", {{"r3xdesk", "r3-xdesk"}}, "g4_halfy", "g4_r3xdesk/area1",
+                         0, "g4_r3xdesk/area2", nullptr, 25, "g4_r3xdesk/wing", "g4_wing"}),
+        placing("wing", {"r1", {{"r1a2", "r1-a2"}}, "g4_wing", "g4_r1a2/area1",
+                         21, nullptr, nullptr, 0, "g4_r1a2/g4_key1"}),
+        placing("cabinet", {"r4", {{"r4gui", "r4-gui"}}, "g4_key1", "g4_r4gui/area1",
+                            0, nullptr, nullptr, 0, "g4_r4gui/g4_mallet"}),
+        placing("floor lid", {"r1", {{"r1floor", "r1-floor"}}, "g4_mallet", "g4_r1floor/area1",
+                              21, "g4_r1floor/area2", nullptr, 0, "g4_r1floor/g4_stars"}),
+        placing("star box", {"r4", {{"r4box", "r4-box"}}, "g4_stars", "g4_r4box/area1",
+                             0, "g4_r4box/area2", nullptr, 10, "g4_r4box/g4_handle"}),
         {"dials", found("g4_pick"), found("g4_handle"), cabinetTop},
-        placing("stone", "g4_pick", "g4_stone",
-                {"r2",
-                 {{"r2tan", "r2-tan"}, {"stone", "r2-c"}},
-                 "g4_pick",
-                 "g4_r2c/area1",
-                 0,
-                 nullptr,
-                 nullptr,
-                 0,
-                 "g4_r2c/g4_stone"}),
-        placing("wheel", "g4_stone", "g4_yhandle",
-                {"r4",
-                 {{"r4tf", "r4-tf"}},
-                 "g4_stone",
-                 "g4_r4tf/area1",
-                 0,
-                 nullptr,
-                 nullptr,
-                 0,
-                 "g4_r4tf/area2",
-                 "g4_yhandle"}),
+        placing("stone", {"r2", {{"r2tan", "r2-tan"}, {"stone", "r2-c"}}, "g4_pick", "g4_r2c/area1",
+                          0, nullptr, nullptr, 0, "g4_r2c/g4_stone"}),
+        placing("wheel", {"r4", {{"r4tf", "r4-tf"}}, "g4_stone", "g4_r4tf/area1",
+                          0, nullptr, nullptr, 0, "g4_r4tf/area2", "g4_yhandle"}),
         {"joystick", found("g4_metalstick"), found("g4_yhandle"), joystick},
-        placing("stick box", "g4_metalstick", "g4_man",
-                {"r4",
-                 {{"r4d", "r4-d"}},
-                 "g4_metalstick",
-                 "g4_r4d/area1",
-                 0,
-                 "g4_r4d/area2",
-                 &MainGame::g4mtk_click,
-                 28,
-                 "g4_r4d/area3",
-                 "g4_man"}),
+        placing("stick box", {"r4", {{"r4d", "r4-d"}}, "g4_metalstick", "g4_r4d/area1", 0,
+                              "g4_r4d/area2", &MainGame::g4mtk_click, 28, "g4_r4d/area3",
+                              "g4_man"}),
         {"figure and tiles", found("g4_doorkey"), found("g4_man"), tiles},
         {"door", [](MainGame&) { return false; }, found("g4_doorkey"), door},
     };
+    // clang-format on
     return plan;
 }
 
