@@ -1,6 +1,6 @@
 // The fourth chamber's steps for the soft-lock hunt: one chain of items from the code lock to
 // the door, each step with what it needs, each written to pick up from whatever state the
-// puzzle was left in. The clue on the scroll is read from the root, so the scroll is left.
+// puzzle was left in. The scroll is only a clue and the codes are read from the root: it is left.
 #include <array>
 #include <cmath>
 #include <cstring>
