@@ -200,8 +200,9 @@ LevelPlan level1() {
          [](MainGame& r) { return r.found("g1_bricks") && r.found("g1_wood"); },
          [](Solver& s) {
              // Unlocked, the door is left from the wall: its foot no longer opens.
-             if (s.used("g1_doorkey")) return s.wall("r1") && s.click("mg/door2");
-             if (!s.wall("r1") || !s.open("r1frontdoor", "r1frontdoor") ||
+             if (!s.wall("r1")) return false;
+             if (s.used("g1_doorkey")) return s.click("mg/door2");
+             if (!s.open("r1frontdoor", "r1frontdoor") ||
                  !s.use("g1_bricks", "mg/g1r1doorfront/area1") ||
                  !s.use("g1_wood", "mg/g1r1doorfront/area2") || !s.click("mg/g1r1doorfront/area3"))
                  return false;
