@@ -175,6 +175,8 @@ TEST_F(Level1Puzzles, TheFrameCodeGoesInByGroupsOfFour) {
 }
 
 TEST_F(Level1Puzzles, TheArrowsTurnAsLinkedAndOpenTheCabinetWithinASecond) {
+    scene().gotoAndStop("r3");
+    EXPECT_FALSE(shown("mg/g1r3/arrs")) << "plain studs until the arrows are set";
     visit("r3guitop");
     auto arrows = [&] { return std::vector<int>{r().arr_i1, r().arr_i2, r().arr_i3, r().arr_i4}; };
     struct Turn {
@@ -207,6 +209,7 @@ TEST_F(Level1Puzzles, TheArrowsTurnAsLinkedAndOpenTheCabinetWithinASecond) {
     EXPECT_EQ(frame("mg/g1r3gui"), 2);
     scene().gotoAndStop("r3");
     EXPECT_EQ(frame("mg/g1r3/gai"), 2);
+    EXPECT_TRUE(shown("mg/g1r3/arrs")) << "the room view shows the solved arrows";
     visit("r3guitop");
     EXPECT_FALSE(g.clickable("mg/r3guitop/arr1")) << "solved: the arrows take no clicks";
 }
