@@ -446,3 +446,17 @@ TEST_F(Level1Puzzles, ClicksDuringAFlightReachNoPuzzlePart) {
     click("mg/g1r1stone/scr/s1");
     EXPECT_EQ(r().scr_i1, 2);
 }
+
+TEST_F(Level1Puzzles, TheTopChestLooksOpenInEveryCloseUpOnceItsKeyIsTaken) {
+    const std::pair<std::string, std::string> views[] = {{"r2guitop", "mg/g1r2guitop/boxop"},
+                                                         {"r2guib", "mg/r2gui/boxop"}};
+    for (const auto& [view, lid] : views) {
+        visit(view);
+        EXPECT_FALSE(shown(lid)) << view;
+    }
+    give("g1_key1");
+    for (const auto& [view, lid] : views) {
+        visit(view);
+        EXPECT_TRUE(shown(lid)) << view;
+    }
+}
