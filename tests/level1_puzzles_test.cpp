@@ -326,8 +326,12 @@ TEST_F(Level1Puzzles, ThePressTurnsOnlyWithTheSheetInAndStaysPressed) {
     visit("r2metal");
     click("mg/g1r2metal/handle");
     EXPECT_EQ(r().handle_click, 1);
-    g.frames(20);
+    const double up = g.find("mg/g1r2metal/screw")->y();
+    g.frames(8);
+    EXPECT_GT(g.find("mg/g1r2metal/screw")->y(), up + 30) << "the screw and its plate go down";
+    g.frames(12);
     EXPECT_EQ(frame("mg/g1r2metal"), 17);
+    EXPECT_EQ(g.find("mg/g1r2metal/screw")->y(), up) << "and back up";
     click("mg/g1r2metal/g1_metalpiece2");
     g.advance(300);
     ASSERT_TRUE(g.click("mg/arrowdown"));
