@@ -138,8 +138,14 @@ LevelPlan level1() {
          [](Solver& s) { return s.combine("g1_salun", "g1_key1", "g1_salun"); }},
         {"box", found("g1_bangtou"), usedUp("g1_salun"),
          [](Solver& s) {
-             return s.wall("r3") && s.open("r3box", "r3box") &&
-                    s.use("g1_key1", "mg/g1_r3box/lock") && s.pick("mg/g1_r3box/g1_bangtou");
+             if (!s.wall("r3") || !s.open("r3box", "r3box") ||
+                 !s.use("g1_key1", "mg/g1_r3box/lock"))
+                 return false;
+             // Opened before, the box shows shut again until its lock is clicked.
+             if (!s.found("g1_bangtou") && !s.g.clickable("mg/g1_r3box/g1_bangtou") &&
+                 !s.click("mg/g1_r3box/lock"))
+                 return false;
+             return s.pick("mg/g1_r3box/g1_bangtou");
          }},
         {"warhammer", usedUp("g1_bangtou"),
          [](MainGame& r) { return r.found("g1_stick") && r.found("g1_bangtou"); },
