@@ -38,7 +38,8 @@ class Audio {
 class Browser {
   public:
     virtual ~Browser() = default;
-    virtual void open(const std::string& url) = 0;
+    // Returns false when the address could not be handed to a browser.
+    virtual bool open(const std::string& url) = 0;
 };
 
 class App {

@@ -1,6 +1,8 @@
 // The item bar, the pickup flight, using items up, and the viewer with its combinations.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "GameVars.h"
 #include "HeadlessGame.h"
 #include "ItemCatalogue.h"
@@ -15,7 +17,9 @@ namespace {
 // A game in level 1 with helpers to lay items in the view and pick them up.
 struct InLevel1 {
     HeadlessGame g;
-    InLevel1() { g.enterLevel(1); }
+    explicit InLevel1(std::shared_ptr<MemoryStore> store = nullptr) : g(std::move(store)) {
+        g.enterLevel(1);
+    }
     MainGame& r() { return g.root(); }
     ItemsBar& bar() { return *r().itemsbar(); }
     ItemMc& item(const std::string& n) { return *r().item(n); }
@@ -25,7 +29,7 @@ struct InLevel1 {
         auto clip = g.stage->create("item_" + name);
         clip->setName(name);
         clip->setPosition(x, y);
-        g.find("mg")->addChild(clip);
+        g.find(g.scene())->addChild(clip);
         return *clip;
     }
     void pick(const std::string& name) {
@@ -192,6 +196,59 @@ TEST_F(Inventory, ItemsHeldWhenLeavingALevelKeepTheirSlotsInTheNextOne) {
     EXPECT_TRUE(item("g1_key1").visible());
     pick("g1_stick");
     EXPECT_EQ(item("g1_stick").itembar_i, 3) << "never on top of an item already there";
+}
+
+TEST(ItemsOfALevel, ALevelStartShowsOnlyItsOwnHeldItemsEachInASlotOfItsOwn) {
+    auto store = std::make_shared<MemoryStore>();
+    store->values["level_ok"] = std::int64_t{3};
+    InLevel1 p(store);
+    // What the bar shows: every held item of this level in a slot of its own, nothing else.
+    auto expectBar = [&p](std::map<std::string, int> shown) {
+        std::array<int, 12> taken{};
+        for (auto& c : p.bar().children()) {
+            auto* it = dynamic_cast<ItemMc*>(c.get());
+            if (!it) continue;
+            auto want = shown.find(it->name());
+            EXPECT_EQ(it->visible(), want != shown.end()) << it->name();
+            if (want == shown.end()) continue;
+            EXPECT_EQ(it->itembar_i, want->second) << it->name();
+            EXPECT_EQ(it->y(), (want->second - 1) * ItemsBar::kSlotPitch) << it->name();
+            taken[want->second - 1] = 1;
+        }
+        EXPECT_EQ(p.r().myArray, taken);
+    };
+    p.pick("g1_key1");
+    p.pick("g1_salun");
+    p.pick("g1_stick");
+    p.r().consume_item("g1_key1");  // slot 1 free again: the others keep 2 and 3
+    ASSERT_TRUE(p.g.click("itemsbar/g1_stick"));
+    // Level 2 through the menu: the level 1 items are put away, flags and all.
+    ASSERT_TRUE(p.g.enterLevel(2));
+    expectBar({});
+    EXPECT_EQ(p.item("g1_salun").finds, 1);
+    EXPECT_EQ(p.item("g1_stick").curState, 0) << "a level starts with nothing selected";
+    EXPECT_FALSE(p.shown("itemsbar/selframe"));
+    // Level 2 can fill its whole bar ...
+    std::vector<std::string> twelve;
+    for (size_t i = 15; i < 27; ++i) twelve.push_back(std::string(kItemCatalogue[i].name));
+    for (auto& n : twelve) p.pick(n);
+    EXPECT_FALSE(p.r().hasFreeSlot());
+    // ... and level 1, entered again, still has room for all it needs.
+    ASSERT_TRUE(p.g.enterLevel(1));
+    expectBar({{"g1_salun", 1}, {"g1_stick", 2}});
+    p.pick("g1_bangtou");
+    EXPECT_EQ(p.item("g1_bangtou").itembar_i, 3);
+    p.r().consume_item("g1_salun");
+    // A finished level leaves nothing behind; level 2 gets back its twelve, in their order.
+    p.r().levelExit(1);
+    std::map<std::string, int> level2;
+    for (size_t i = 0; i < twelve.size(); ++i) level2[twelve[i]] = static_cast<int>(i) + 1;
+    expectBar(level2);
+    p.r().levelExit(2);
+    expectBar({});
+    ASSERT_TRUE(p.g.enterLevel(1));
+    expectBar({{"g1_stick", 1}, {"g1_bangtou", 2}});
+    EXPECT_TRUE(p.item("g1_salun").puton) << "used up stays used up";
 }
 
 TEST_F(Inventory, TheViewerOpensFromTheZoomButtonOrADoubleClickAndCloses) {

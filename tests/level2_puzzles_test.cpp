@@ -3,6 +3,7 @@
 // digits, and the mechanism that moves the view on.
 #include <gtest/gtest.h>
 
+#include "ChamberFixture.h"
 #include "HeadlessGame.h"
 #include "ItemMc.h"
 #include "ItemsBar.h"
@@ -17,53 +18,13 @@ using namespace fc;
 namespace {
 
 // A game in level 2 with helpers to hand items over and move between close-ups.
-struct InLevel2 {
-    HeadlessGame g{chambersDone(1)};
-    InLevel2() { EXPECT_TRUE(g.enterLevel(2)); }
-    MainGame& r() { return g.root(); }
-    SceneBase& scene() { return *g.find("mg2")->as<SceneBase>(); }
-
-    void give(const std::string& name) { g.give(name); }
-    // An item found and used up earlier.
-    void usedUp(const std::string& name) {
-        give(name);
-        r().consume_item(name);
-    }
-    void select(const std::string& name) {
-        if (!r().isSelected(name)) {
-            ASSERT_TRUE(g.click("itemsbar/" + name));
-        }
-    }
-    void visit(const std::string& label) {
-        scene().curRoom = label;
-        scene().goInside(label);
-        ASSERT_EQ(g.view(), label);
-    }
+struct InLevel2 : InChamber {
+    InLevel2() : InChamber(2) {}
     // Leaves the close-up and comes back: every clip of it is built anew.
     void revisit(const std::string& label) {
         ASSERT_TRUE(g.click("mg2/arrowdown"));
         visit(label);
     }
-    void click(const std::string& path) {
-        ASSERT_TRUE(g.click("mg2/" + path)) << path << " in " << g.view();
-    }
-    void clicks(const std::string& path, int n) {
-        for (int i = 0; i < n; ++i) click(path);
-    }
-    bool clickable(const std::string& path) { return g.clickable("mg2/" + path); }
-    // Takes an item lying at `path` and waits out its flight.
-    void pick(const std::string& path) {
-        click(path);
-        g.advance(301);
-    }
-    std::string message() { return g.find("msgmc/msg/msgtxt")->text(); }
-    void clearMessage() { g.find("msgmc/msg/msgtxt")->setText(""); }
-    bool shown(const std::string& path) {
-        Clip* c = g.find("mg2/" + path);
-        return c && c->visible();
-    }
-    int frame(const std::string& path) { return g.find("mg2/" + path)->currentFrame(); }
-    std::string text(const std::string& path) { return g.find("mg2/" + path)->text(); }
 };
 
 struct Level2Puzzles : InLevel2, ::testing::Test {};
@@ -403,14 +364,14 @@ TEST_F(Level2Puzzles, TheWindowShowsTheBoxCodeOnEveryVisit) {
     visit("r2win");
     EXPECT_FALSE(g.find("mg2/g2r2win/pwd1"));
     click("g2r2win/area1");
-    EXPECT_EQ(text("g2r2win/pwd1"), "7 1 9 3");
+    EXPECT_EQ(textOf("g2r2win/pwd1"), "7 1 9 3");
     click("g2r2win/area2");
     EXPECT_EQ(frame("g2r2win"), 1);
     click("g2r2win/area1");
     revisit("r2win");
     EXPECT_EQ(frame("g2r2win"), 1) << "closed on entry";
     click("g2r2win/area1");
-    EXPECT_EQ(text("g2r2win/pwd1"), "7 1 9 3");
+    EXPECT_EQ(textOf("g2r2win/pwd1"), "7 1 9 3");
 }
 
 TEST_F(Level2Puzzles, ThePincersComeOffTheRackOnce) {
@@ -515,14 +476,14 @@ TEST_F(Level2Puzzles, DigitsAreDimAndStillUntilTheLampIsLitThenWrapAndOpenTheLoc
     r().box_p1 = 1, r().box_p2 = 9, r().box_p3 = 2, r().box_p4 = 3;
     visit("r4box");
     click("g2r4box/t1");
-    EXPECT_EQ(text("g2r4box/t1/t"), "0");
+    EXPECT_EQ(textOf("g2r4box/t1/t"), "0");
     EXPECT_DOUBLE_EQ(g.find("mg2/g2r4box/t1")->alpha(), 0.3);
     r().sbox_lt = 1;
     revisit("r4box");
     EXPECT_DOUBLE_EQ(g.find("mg2/g2r4box/t1")->alpha(), 1.0);
     click("g2r4box/t1");
     clicks("g2r4box/t2", 10);
-    EXPECT_EQ(text("g2r4box/t2/t"), "0") << "9 goes round to 0";
+    EXPECT_EQ(textOf("g2r4box/t2/t"), "0") << "9 goes round to 0";
     EXPECT_EQ(r().box_t2, 0);
     clicks("g2r4box/t2", 9);
     clicks("g2r4box/t3", 2);
@@ -609,6 +570,6 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
             EXPECT_TRUE(any) << wall << " " << o;
         }
     }
-    EXPECT_EQ(text("g2r4/t3/t"), "6");
+    EXPECT_EQ(textOf("g2r4/t3/t"), "6");
     EXPECT_FALSE(shown("g2r4/doorop"));
 }

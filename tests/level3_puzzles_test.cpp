@@ -3,6 +3,7 @@
 // the symbol wall, the twice-used trowel and axe, and the one door seen from two places.
 #include <gtest/gtest.h>
 
+#include "ChamberFixture.h"
 #include "HeadlessGame.h"
 #include "ItemMc.h"
 #include "ItemsBar.h"
@@ -15,45 +16,12 @@ using namespace fc;
 namespace {
 
 // A game in chamber III with helpers to hand items over and move between close-ups.
-struct InLevel3 {
-    HeadlessGame g;
-    InLevel3() {
-        g.store->set("level_ok", std::int64_t{2});  // chamber II done: the select offers III
-        EXPECT_TRUE(g.enterLevel(3));
-    }
-    MainGame& r() { return g.root(); }
-    SceneBase& scene() { return *g.find("mg3")->as<SceneBase>(); }
-
-    void give(const std::string& name) { g.give(name); }
-    void select(const std::string& name) {
-        if (!r().isSelected(name)) {
-            ASSERT_TRUE(g.click("itemsbar/" + name));
-        }
-    }
-    void visit(const std::string& label) {
-        scene().curRoom = label;
-        scene().goInside(label);
-        ASSERT_EQ(g.view(), label);
-    }
+struct InLevel3 : InChamber {
+    InLevel3() : InChamber(3) {}
     // Leaves for the wall and comes back: every clip of the close-up is built anew.
     void revisit(const std::string& label) {
         visit(gameScene3::levelMap().parentOf.at(label));
         visit(label);
-    }
-    void click(const std::string& path) {
-        ASSERT_TRUE(g.click("mg3/" + path)) << path << " in " << g.view();
-    }
-    std::string message() { return g.find("msgmc/msg/msgtxt")->text(); }
-    void clearMessage() { g.find("msgmc/msg/msgtxt")->setText(""); }
-    bool shown(const std::string& path) {
-        Clip* c = g.find("mg3/" + path);
-        return c && c->visible();
-    }
-    int frame(const std::string& path) { return g.find("mg3/" + path)->currentFrame(); }
-    double angle(const std::string& path) { return g.find("mg3/" + path)->rotation(); }
-    void useUp(const std::string& item) {
-        give(item);
-        r().consume_item(item);
     }
 };
 
@@ -128,7 +96,7 @@ TEST(Level3UseSpots, TheBookPageAndTheLocksOfTheDoorCloseUp) {
         SCOPED_TRACE(c.spot);
         InLevel3 t;
         t.r().g3_teng2 = c.teng2;
-        if (*c.page) t.useUp(c.page);
+        if (*c.page) t.usedUp(c.page);
         std::string spot = c.spot;
         bool book = spot.rfind("g3_r4book", 0) == 0;
         t.visit(book ? "r4-book" : "r4-doorfront");
@@ -375,7 +343,7 @@ TEST(Level3Uncovering, PlaysFromThePlacedItemAndOffersItsFindOnce) {
 
 TEST_F(Level3Puzzles, TheDeskCardShowsTheEyeCodeOnDemandOnEveryVisit) {
     r().eye_p1 = 4, r().eye_p2 = 7, r().eye_p3 = 2;
-    useUp("g3_eye");
+    usedUp("g3_eye");
     for (int visitNo = 0; visitNo < 2; ++visitNo) {
         visit("r2-desk");
         EXPECT_EQ(frame("g3_r2desk"), 2);
@@ -434,7 +402,7 @@ TEST_F(Level3Puzzles, TheTrowelPotAndTheBoxRememberWhatWasTaken) {
     click("g3_r3ciqi/area1");
     EXPECT_FALSE(shown("g3_r3ciqi/g3_shovel"));
 
-    useUp("g3_key1");
+    usedUp("g3_key1");
     visit("r3-box");
     EXPECT_EQ(frame("g3_r3box"), 2);
     ASSERT_TRUE(g.click("mg3/g3_r3box/g3_nailtool"));
@@ -508,8 +476,8 @@ TEST(Level3Book, OpensFromTheAltarWhereTheFlagsSayAndLeadsBackThroughIt) {
     };
     for (Case c : {Case{false, false, 2}, Case{true, false, 3}, Case{true, true, 4}}) {
         InLevel3 t;
-        if (c.page) t.useUp("g3_bookpage");
-        if (c.nail) t.useUp("g3_nail");
+        if (c.page) t.usedUp("g3_bookpage");
+        if (c.nail) t.usedUp("g3_nail");
         t.visit("r4-guan");
         t.click("r4book");
         ASSERT_EQ(t.g.view(), "r4-book");

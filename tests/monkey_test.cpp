@@ -1,5 +1,5 @@
 // Thousands of clicks at random places and times, across every screen: the game must never
-// crash, never leave input blocked, and never put two items in one slot.
+// crash, never leave input blocked, and never put two items of a level in one slot.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -35,11 +35,14 @@ TEST(Monkey, RandomClicksNeverBreakTheGame) {
             // After a flight or a dial turn has had its time, nothing holds the input.
             g.advance(501);
             ASSERT_FALSE(g.stage->inputBlocked()) << "seed " << seed << " click " << i;
-            std::map<int, std::string> slots;
+            // Held items of one level never share a slot (those of the other levels are put
+            // away with the slots they had, and seated anew when their level starts).
+            std::map<std::pair<int, int>, std::string> slots;
             for (auto& c : kItemCatalogue) {
                 ItemMc* it = g.root().item(std::string(c.name));
                 if (!it || it->finds != 1 || it->puton) continue;
-                auto [at, fresh] = slots.emplace(it->itembar_i, it->name());
+                auto [at, fresh] =
+                    slots.emplace(std::make_pair(itemLevel(c.name), it->itembar_i), it->name());
                 ASSERT_TRUE(fresh) << it->name() << " and " << at->second << " share slot "
                                    << it->itembar_i << " (seed " << seed << ")";
             }

@@ -89,6 +89,11 @@ TEST(LevelSelect, LocksFollowTheStoredLevelAndLockedButtonsDoNothing) {
         HeadlessGame g(store);
         ASSERT_TRUE(g.click("startbtn"));
         EXPECT_EQ(lockFrames(g), c.frames);
+        // A seal marks each chamber up to the one completed last; an odd value seals none.
+        auto* ok = c.levelOk && !c.odd ? std::get_if<std::int64_t>(&*c.levelOk) : nullptr;
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(g.find("mc_levels/seal" + std::to_string(i))->visible(), ok && i <= *ok)
+                << "chamber " << i;
         // The first locked button does nothing; the last unlocked one enters its level.
         int open = 0;
         for (int i = 0; i < 4; ++i)
@@ -115,6 +120,7 @@ TEST(LevelSelect, DeleteSaveEmptiesTheStoreAndLocksAtOnce) {
     ASSERT_TRUE(g.click("mc_levels/delsave"));
     EXPECT_TRUE(store->values.empty());
     EXPECT_EQ(lockFrames(g), (std::vector<int>{2, 1, 1, 1}));
+    EXPECT_FALSE(g.find("mc_levels/seal1")->visible());
     ASSERT_TRUE(g.click("mc_levels/l2"));
     EXPECT_EQ(g.root().currentFrame(), MainGame::kLevelSelectFrame);
     ASSERT_TRUE(g.click("mc_levels/backbtn"));
@@ -376,6 +382,35 @@ TEST(Music, MutedLevelStartsAreSilentAndUnmutePlaysTheNewTrackFromTheSavedPositi
     EXPECT_EQ(playing, 1);
 }
 
+TEST(Music, AfterPlayAgainTheTrackThatEndedStartsAgainUntilTheNextLevelStart) {
+    for (int last : {2, 4}) {
+        HeadlessGame g;
+        ASSERT_TRUE(g.enterLevel(1));
+        MainGame& r = g.root();
+        for (int level = 1; level < last; ++level) r.levelExit(level);
+        r.gotoAndStop(MainGame::kResultsFrame);
+        ASSERT_TRUE(g.click("playagain"));
+        g.frames(2);
+        ASSERT_EQ(r.currentFrame(), MainGame::kTitleFrame);
+        EXPECT_EQ(r.frame_i, 1);
+        std::string track = MainGame::trackName(last);
+        for (int pass = 0; pass < 2; ++pass) {
+            g.advance(180000);  // the track runs to its end on the title screen
+            int ended = r.channel;
+            g.stage->runEvent([&] { g.audio.finish(ended); });
+            ASSERT_NE(g.audio.playing(), nullptr);
+            EXPECT_EQ(g.audio.playing()->name, track) << "pass " << pass;
+            EXPECT_EQ(g.audio.playing()->fromMs, 0);
+        }
+        // The next level start is what changes the music.
+        ASSERT_TRUE(g.enterLevel(1));
+        EXPECT_EQ(g.audio.playing()->name, "bgm1");
+        int ended = r.channel;
+        g.stage->runEvent([&] { g.audio.finish(ended); });
+        EXPECT_EQ(g.audio.playing()->name, "bgm1");
+    }
+}
+
 TEST(Save, CompletedLevelsStayUnlockedAfterARestart) {
     auto store = std::make_shared<MemoryStore>();
     {
@@ -418,6 +453,69 @@ TEST(Input, AHeldBackStretchEndsOnTimeAndOverlappingHoldsEndAtTheLast) {
     EXPECT_FALSE(g.stage->inputBlocked());
     EXPECT_TRUE(g.click("mg/arrowright"));
     EXPECT_EQ(g.view(), "r2");
+}
+
+TEST(Input, EscapeOpensTheMenuInALevelAndClosesItAgain) {
+    HeadlessGame g;
+    MainGame& r = g.root();
+    auto escape = [&] { g.stage->runEvent([&] { r.escapeKey(); }); };
+    escape();
+    EXPECT_EQ(r.currentFrame(), MainGame::kTitleFrame) << "nothing on the title";
+    ASSERT_TRUE(g.enterLevel(1));
+    Clip& menu = *g.find("menumc");
+    escape();
+    EXPECT_TRUE(menu.visible());
+    escape();
+    EXPECT_FALSE(menu.visible()) << "as Resume";
+    ASSERT_TRUE(g.click("menubtn"));
+    escape();
+    EXPECT_FALSE(menu.visible());
+    // Like a click, the key waits while input is held back.
+    r.holdInput(500);
+    escape();
+    EXPECT_FALSE(menu.visible());
+    g.advance(500);
+    escape();
+    EXPECT_TRUE(menu.visible());
+    ASSERT_TRUE(g.click("menumc/loadbtn"));
+    escape();
+    EXPECT_EQ(r.currentFrame(), MainGame::kLevelSelectFrame);
+}
+
+TEST(Links, ALinkThatCannotBeOpenedSaysSoInTheGame) {
+    struct Case {
+        const char* where;  // the button's path
+        bool inLevel;
+        bool browserWorks;
+        std::string* setting;
+        std::string address;
+    };
+    const std::string configured = "https://example.org/";
+    for (const Case& c : std::vector<Case>{
+             {"btnmore1", false, false, &linkSettings().morelink, configured},
+             {"showddd", false, true, &linkSettings().dddlink, "javascript:alert(1)"},
+             {"itemsbar/logourl", true, false, &linkSettings().homelink, configured},
+             {"itemsbar/logourl", true, true, &linkSettings().homelink, "mailto:a@example.org"},
+             {"itemsbar/logourl", true, true, &linkSettings().homelink, configured},
+         }) {
+        HeadlessGame g;  // loads the configured links
+        std::string before = *c.setting;
+        *c.setting = c.address;
+        g.browser.works = c.browserWorks;
+        if (c.inLevel) {
+            ASSERT_TRUE(g.enterLevel(1));
+        }
+        ASSERT_TRUE(g.click(c.where)) << c.where;
+        bool fails = !c.browserWorks || !isOpenableLink(c.address);
+        EXPECT_EQ(g.find("msgmc")->visible(), fails) << c.where << " " << c.address;
+        if (fails) {
+            EXPECT_EQ(g.find("msgmc/msg/msgtxt")->text(), MainGame::kLinkFailedText);
+        }
+        EXPECT_EQ(g.root().currentFrame(),
+                  c.inLevel ? MainGame::levelFrame(1) : MainGame::kTitleFrame)
+            << "the game stays where it is";
+        *c.setting = before;
+    }
 }
 
 TEST(Links, OnlyWebAddressesAndShippedPagesAreOpened) {

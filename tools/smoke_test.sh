@@ -131,6 +131,18 @@ wait_for_screen 10 level_select_shown "$work/levels.png" ||
         "($(changed_pixels "$work/title.png" "$work/levels.png") pixels changed)"
 echo "start button clicked: $(changed_pixels "$work/title.png" "$work/levels.png") pixels changed"
 
+# Fullscreen after shrinking the window, with no window manager on this display: the picture
+# must cover the whole screen (the lower right quarter too), not stay at the old size.
+xdotool windowsize --sync "$window" 640 360
+sleep 0.5
+xdotool key --window "$window" F11
+quarter_drawn() { [ "$(convert "$1" -crop 640x360+640+360 -format '%k' info:)" -gt 50 ]; }
+wait_for_screen 10 quarter_drawn "$work/fullscreen.png" ||
+    fail "after F11 the lower right quarter of the screen is not drawn"
+echo "fullscreen after a shrink covers the screen"
+xdotool key --window "$window" F11
+sleep 0.5
+
 # Close the window as a window manager would: WM_DELETE_WINDOW, which SDL turns into a quit.
 python3 - "$window" <<'PY'
 import ctypes, sys

@@ -75,6 +75,14 @@ inline constexpr std::array<CatalogueItem, 57> kItemCatalogue = {{
     {"g4_metalstick", 142},
 }};
 
+// The level an item belongs to, from its name ("g2_maya": 2), or 0 for a name that is not an
+// item's.
+constexpr int itemLevel(std::string_view name) {
+    if (name.size() < 3 || name[0] != 'g' || name[1] < '1' || name[1] > '4' || name[2] != '_')
+        return 0;
+    return name[1] - '0';
+}
+
 // The pick-up message of an item, or 0 for a name that is not an item.
 constexpr int pickupLang(std::string_view name) {
     for (auto& i : kItemCatalogue)

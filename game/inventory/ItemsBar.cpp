@@ -36,6 +36,13 @@ void ItemsBar::hideSelection() {
     at("zoomin").setVisible(false);
 }
 
+void ItemsBar::clearSelection() {
+    for (auto& c : children())
+        if (auto* it = dynamic_cast<ItemMc*>(c.get())) it->curState = 0;
+    last_item = nullptr;
+    hideSelection();
+}
+
 void ItemsBar::select(ItemMc& x) {
     if (last_item && last_item != &x) {
         last_item->curState = 0;

@@ -20,6 +20,8 @@ class ItemsBar : public Clip {
     // Click on an item: select it, deselect it, or move the selection to it.
     void select(ItemMc& item);
     void hideSelection();
+    // No item selected any more: flags back to 0, frame and zoom button hidden.
+    void clearSelection();
 
     ItemMc* last_item = nullptr;  // the item last selected through the bar; none when deselected
 

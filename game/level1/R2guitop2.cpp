@@ -2,6 +2,8 @@
 
 namespace fc {
 
-void R2guitop2::setup() { emptyOnceFound("g1_key1"); }
+void R2guitop2::setup() {
+    emptyOnceFound("g1_key1");
+}
 
 }  // namespace fc

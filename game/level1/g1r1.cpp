@@ -7,6 +7,10 @@ namespace fc {
 void g1r1::setup() {
     MainGame& r = root();
     showIf("arr1", used("g1_arrow"));
+    // The wall shows what the frame's close-up shows: the empty socket and the covered
+    // buttons until the arrow is in, the compartment open and empty once its sheet is taken.
+    showIf("framebare", !used("g1_arrow"));
+    showIf("frameop", found("g1_metalpiece"));
     if (used("g1_shizi")) {
         showFrame("sz", 2);
         showIf("scr", true);

@@ -7,6 +7,12 @@ void g1r2::setup() {
     showIf("handle", used("g1_handle"));
     // The sheet lies in the press from its placing until the flattened sheet is taken.
     showIf("metalpieceon", used("g1_metalpiece") && !found("g1_metalpiece2"));
+    // What the close-ups have reached: the box on the cabinet top open once the key is
+    // taken; the window's bar off once the screw is out, the window open once the bricks
+    // behind it have been fetched.
+    showFrame("gtbox", found("g1_key1") ? 2 : 1);
+    showIf("winbar", used("g1_metalpiece2") && !found("g1_bricks"));
+    showIf("winop", found("g1_bricks"));
 }
 
 }  // namespace fc

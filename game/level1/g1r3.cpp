@@ -12,6 +12,8 @@ void g1r3::setup() {
     showFrame("hn2", r.hn_2);
     showFrame("hn3", r.hn_3);
     showIf("ct", r.r3j_op == 1);
+    // The odd box stands open once the polished key has opened it.
+    showIf("boxop", used("g1_key1"));
 }
 
 }  // namespace fc

@@ -5,6 +5,8 @@
 namespace fc {
 
 void r2gui::setup() {
+    // The end of the stick shows beside the cabinet until it is taken.
+    showIf("stickend", !found("g1_stick"));
     at("guiHandle").setOnClick([this] { gotoAndStop(2); });
     at("guice").setOnClick([this] {
         if (SceneBase* s = scene()) s->puzzleJump("r2guice");

@@ -2,6 +2,8 @@
 
 namespace fc {
 
-void r2guice::setup() { emptyOnceFound("g1_stick"); }
+void r2guice::setup() {
+    emptyOnceFound("g1_stick");
+}
 
 }  // namespace fc

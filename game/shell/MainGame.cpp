@@ -14,7 +14,7 @@ void MainGame::onBuilt() {
     random = [this] { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_); };
     // Start-up: the store is open (the platform opened "mylocalsave"), slots free, codes drawn
     // (frame 1 draws them again, and only that draw is used).
-    freeSlots();
+    myArray.fill(0);
     drawCodes();
     GameVars::wklink = linkSettings().wklink;
     stage().services().audio.setMusicEndHandler([this](int handle) { onMusicEnd(handle); });
@@ -62,11 +62,12 @@ void MainGame::exitss() {
 
 void MainGame::openLink(const std::string& url) {
     if (isOpenableLink(url)) {
-        stage().services().browser.open(url);
+        if (stage().services().browser.open(url)) return;
     } else {
         stage().services().log.warn("refusing to open link '" + url +
                                     "': only http, https and file addresses are opened");
     }
+    showmsg(kLinkFailedText);
 }
 
 // ---------------------------------------------------------------- levels
@@ -86,7 +87,7 @@ void MainGame::levelStart(int level) {
 }
 
 void MainGame::main_init() {
-    freeSlots();
+    seatLevelItems(curlevel);
     at("menumc").setVisible(false);
     scr = 0;
     scoreText = "0";
@@ -98,6 +99,14 @@ void MainGame::main_init() {
 
 void MainGame::showmenu() {
     at("menumc").setVisible(true);
+}
+
+void MainGame::escapeKey() {
+    // A key is input like a click: held back while a flight or a dial turn blocks input.
+    if (stage().inputBlocked()) return;
+    if (currentFrame() < levelFrame(1) || currentFrame() > levelFrame(4)) return;
+    Clip& menu = at("menumc");
+    menu.setVisible(!menu.visible());
 }
 
 void MainGame::levelExit(int level) {
@@ -128,7 +137,7 @@ void MainGame::holdInput(int ms) {
 }
 
 void MainGame::goplayagain() {
-    freeSlots();
+    myArray.fill(0);
     gotoAndPlay(1);
 }
 

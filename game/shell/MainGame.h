@@ -36,6 +36,8 @@ class MainGame : public Clip {
     void goplayagain();
     void show_results();
     void showmenu();
+    // The Escape key: in a level it opens the in-game menu, or closes it when it is open.
+    void escapeKey();
     // Title buttons.
     void loadsaves();
     void moregames1();
@@ -57,8 +59,10 @@ class MainGame : public Clip {
     // Holds back every click for `ms` (a dial turning). The root owns the release, so input
     // comes back on time whatever happens to the clip that asked.
     void holdInput(int ms);
-    // Opens a link address if it is a web or file address; anything else is refused.
+    // Opens a link address if it is a web or file address; anything else is refused. A link
+    // that is refused or that the system cannot open is answered with kLinkFailedText.
     void openLink(const std::string& url);
+    static constexpr const char* kLinkFailedText = "This page cannot be opened here.";
 
     // --- items (MainGameItems.cpp) ---
     struct EmptyItem {
@@ -145,12 +149,14 @@ class MainGame : public Clip {
     void resetPuzzleFields();
     void drawCodes();
     int draw(int n) { return static_cast<int>(random() * n) + 1; }
-    // Marks the slots free, but for those still held by items in the bar.
-    void freeSlots();
+    // Frees every slot, then gives each held item of `level` a slot of its own and puts the
+    // held items of other levels away (level start).
+    void seatLevelItems(int level);
     void showLevelOverlays(bool shown);
     void levelStart(int level);
     void wireTitle();
     void warnStoreValue(const std::string& key, const StoreValue& v, const std::string& want) const;
+    int channelLevel_ = 1;  // the level whose track `channel` plays
     std::mt19937 rng_{std::random_device{}()};
     mutable std::map<std::string, StoreValue> storeWarned_;  // the odd values said already
     double holdUntil_ = 0;

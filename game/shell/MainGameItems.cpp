@@ -1,5 +1,8 @@
 // The item operations of MainGame that every puzzle uses: pick up with its flight to the
 // bar, the selected-item test, and using an item up.
+#include <algorithm>
+#include <vector>
+
 #include "ItemCatalogue.h"
 #include "ItemsBar.h"
 #include "Langs.h"
@@ -30,17 +33,29 @@ bool MainGame::found(const std::string& name) const {
     return it && it->finds == 1;
 }
 
-void MainGame::freeSlots() {
+void MainGame::seatLevelItems(int level) {
     myArray.fill(0);
-    // An item still in the bar (picked up in a level left through the menu) keeps its slot,
-    // so that no slot ever holds two items.
     ItemsBar* bar = itemsbar();
     if (!bar) return;
+    bar->clearSelection();
+    // Every item belongs to one level. The held items of this level come back to the bar in
+    // the order they stood in, each in a slot of its own; held items of other levels are put
+    // away with their flags as they are, until their own level starts again.
+    std::vector<ItemMc*> held;
     for (auto& c : bar->children()) {
         auto* it = dynamic_cast<ItemMc*>(c.get());
-        if (it && it->finds == 1 && !it->puton && it->itembar_i >= 1 &&
-            it->itembar_i <= ItemsBar::kSlots)
-            myArray[it->itembar_i - 1] = 1;
+        if (!it) continue;
+        it->setVisible(false);
+        if (it->finds == 1 && !it->puton && itemLevel(it->name()) == level) held.push_back(it);
+    }
+    std::stable_sort(held.begin(), held.end(),
+                     [](const ItemMc* a, const ItemMc* b) { return a->itembar_i < b->itembar_i; });
+    for (ItemMc* it : held) {
+        EmptyItem slot = get_emptyitem();
+        if (slot.place_i == 0) break;  // more than twelve held: cannot happen within a level
+        it->itembar_i = slot.place_i;
+        it->setPosition(slot.item_x, slot.item_y);
+        it->setVisible(true);
     }
 }
 

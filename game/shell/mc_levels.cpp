@@ -27,9 +27,14 @@ void mc_levels::onBuilt() {
 }
 
 void mc_levels::showLocks() {
-    int open = highestOpen(levelOk());
-    for (int level = 1; level <= 4; ++level)
-        at("l" + std::to_string(level)).gotoAndStop(level <= open ? 2 : 1);
+    std::optional<std::int64_t> ok = levelOk();
+    int open = highestOpen(ok);
+    for (int level = 1; level <= 4; ++level) {
+        std::string n = std::to_string(level);
+        at("l" + n).gotoAndStop(level <= open ? 2 : 1);
+        // A seal on the door of every chamber up to the one completed last.
+        at("seal" + n).setVisible(ok && level <= *ok);
+    }
 }
 
 void mc_levels::enter(int level) {

@@ -48,8 +48,12 @@ class RecordingAudio : public Audio {
 
 class RecordingBrowser : public Browser {
   public:
-    void open(const std::string& url) override { opened.push_back(url); }
+    bool open(const std::string& url) override {
+        opened.push_back(url);
+        return works;
+    }
     std::vector<std::string> opened;
+    bool works = true;  // false: the system has no browser to hand addresses to
 };
 
 class RecordingApp : public App {

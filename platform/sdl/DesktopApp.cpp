@@ -14,6 +14,7 @@
 #include "LinkSettings.h"
 #include "MainGame.h"
 #include "ProcessClock.h"
+#include "WindowManagerCheck.h"
 
 namespace fc {
 
@@ -214,7 +215,53 @@ void DesktopApp::updateCursor() {
 
 void DesktopApp::toggleFullscreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_Rect display{};
+    if (coveringDisplay_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        coveringDisplay_ = false;
+    } else if (!full && lacksWindowManager(window_) &&
+               SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+        // Nobody answers a fullscreen request without a window manager: the window itself is
+        // made to cover the display, and goes back to its place and size on the next toggle.
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+        coveringDisplay_ = true;
+    } else {
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    SDL_PumpEvents();  // the new size arrives from the display server as an event
+    outputResized();
+}
+
+void DesktopApp::outputResized() {
+    // The letterbox is fitted to the renderer's output every frame. Without a window manager
+    // a fullscreen change may bring no size event, and the renderer goes on drawing into its
+    // old size: when it lags behind the window's real drawable size, tell it (SDL's renderer
+    // follows size events of its window) and start the picture anew.
+    int pw = 0, ph = 0, ow = 0, oh = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // Told once per size: a renderer that keeps another output size is left to it.
+    bool told = pw == toldW_ && ph == toldH_;
+    if (pw > 0 && ph > 0 && (pw != ow || ph != oh) && !told) {
+        toldW_ = pw;
+        toldH_ = ph;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        e.window.windowID = SDL_GetWindowID(window_);
+        e.window.data1 = w;
+        e.window.data2 = h;
+        SDL_PushEvent(&e);
+    }
+    SDL_RenderSetViewport(renderer_, nullptr);
     frameWanted_ = true;
 }
 
@@ -225,10 +272,14 @@ void DesktopApp::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_RESTORED:
+                    outputResized();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
                     frameWanted_ = true;
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
@@ -268,6 +319,10 @@ void DesktopApp::handle(const SDL_Event& e) {
             SDL_Keycode k = e.key.keysym.sym;
             bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
             if (k == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) toggleFullscreen();
+            if (k == SDLK_ESCAPE) {
+                stage_->advanceTo(now());
+                stage_->runEvent([this] { stage_->rootAs<MainGame>().escapeKey(); });
+            }
             break;
         }
         default:

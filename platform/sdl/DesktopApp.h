@@ -40,6 +40,9 @@ class DesktopApp {
     void pointer(bool down, Point window);
     void updateCursor();
     void toggleFullscreen();
+    // After a fullscreen change or a size event: the renderer and the letterbox follow the
+    // window's real drawable size.
+    void outputResized();
     double now() const { return double(SDL_GetTicks64() - startTicks_) + clockLead_; }
     Point toStage(Point window) const;
 
@@ -72,6 +75,9 @@ class DesktopApp {
     Point mouse_;  // last mouse position in window coordinates
     SDL_FingerID finger_ = 0;
     bool fingerDown_ = false;
+    bool coveringDisplay_ = false;  // fullscreen made by hand, where no window manager runs
+    SDL_Rect windowed_{};           // the window's place and size before that
+    int toldW_ = 0, toldH_ = 0;     // the drawable size last passed on to the renderer
     // Developer hook for the start-up benchmark only (players never set it):
     // FC_BENCH_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame <ms since process start>" once
     // the title screen is on screen, then quits.

@@ -3,14 +3,46 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 #include "FileStore.h"
 
 namespace fc {
 
-void SdlBrowser::open(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
-        log_.warn("cannot open " + url + " in the browser: " + SDL_GetError());
+namespace {
+// On Linux SDL hands the address to xdg-open in a child process and reports success even when
+// there is no xdg-open to run; look for it first so that a missing browser is noticed.
+bool browserLauncherMissing() {
+#if defined(__linux__)
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string dir = dirs.substr(start, end - start);
+        if (!dir.empty() && access((dir + "/xdg-open").c_str(), X_OK) == 0) return false;
+        start = end + 1;
+    }
+    return true;
+#else
+    return false;
+#endif
+}
+}  // namespace
+
+bool SdlBrowser::open(const std::string& url) {
+    if (browserLauncherMissing()) {
+        log_.warn("cannot open " + url + ": no xdg-open to hand it to a browser");
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    log_.warn("cannot open " + url + " in the browser: " + SDL_GetError());
+    return false;
 }
 
 void StderrLog::warn(const std::string& message) {

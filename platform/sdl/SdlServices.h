@@ -15,7 +15,7 @@ namespace fc {
 class SdlBrowser : public Browser {
   public:
     explicit SdlBrowser(Log& log) : log_(log) {}
-    void open(const std::string& url) override;
+    bool open(const std::string& url) override;
 
   private:
     Log& log_;

@@ -44,6 +44,7 @@ class Snapshots {
         click("mc_levels/l1");
         game_.frames(61);  // the level banner has gone
         levelViews(1, "");
+        level1Steps();
 
         // The bar with a few items and one selected, then the viewer on every item.
         for (auto name : {"g1_key1", "g1_salun", "g1_stick", "g1_arrow", "g1_wood"})
@@ -80,6 +81,10 @@ class Snapshots {
         event([&] { game_.root().showmsg("You get a rusty key."); });
         game_.frames(10);
         shot("popup");
+        // The longest message of the table must fit the popup on one line.
+        event([&] { game_.root().showmsg("The tight block needs some kind of tool to open."); });
+        game_.frames(10);
+        shot("popup_longest");
 
         event([&] { game_.root().levelExit(1); });
         game_.frames(8);
@@ -95,6 +100,58 @@ class Snapshots {
     int status() const { return failures_ == 0 ? 0 : 1; }
 
   private:
+    // Chamber I between its start and its end: the looks that only a step of play shows.
+    void level1Steps() {
+        fc::MainGame& r = game_.root();
+        auto use = [&](const char* item) {
+            r.item(item)->finds = 1;
+            r.item(item)->puton = true;
+        };
+        use("g1_arrow");
+        showView("r1frame");
+        click("mg/g1r1frame/btn1");
+        game_.frames(2);
+        shot("level1_r1frame_pressing");
+        use("g1_bricks");
+        showView("r1frontdoor");
+        shot("level1_r1frontdoor_bricks");
+        use("g1_metalpiece2");
+        showView("r2win");
+        click("mg/g1rtopwin/area2");
+        shot("level1_r2win_half");
+        click("mg/g1rtopwin/area3");
+        shot("level1_r2win_open");
+        use("g1_stick");
+        showView("r2dun");
+        event([&] { game_.find("mg/g1r2dun")->gotoAndPlay(2); });
+        game_.frames(24);
+        shot("level1_r2dun_breaking");
+        game_.frames(40);
+        event([&] { r.showmsg("You get a arrow-shaped object."); });
+        game_.frames(10);
+        shot("level1_r2dun_broken");
+        use("g1_pick");
+        showView("r4tf");
+        event([&] { game_.find("mg/mctongfenggaimv")->gotoAndPlay(2); });
+        game_.frames(30);
+        shot("level1_r4tf_opening");
+        game_.frames(30);
+        shot("level1_r4tf_open");
+        r.g1r4gui_op = 1;
+        showView("r4gui");
+        event([&] { r.showmsg("You get a special stone cross."); });
+        game_.frames(10);
+        shot("level1_r4gui_open");
+        use("g1_key1");
+        showView("r3box");
+        click("mg/g1_r3box/lock");
+        shot("level1_r3box_open");
+        game_.frames(80);  // the last message has gone
+        for (const char* wall : {"r1", "r2", "r3", "r4"}) {
+            showView(wall);
+            shot(std::string("level1_") + wall + "_midway");
+        }
+    }
     // Every view of a level, one file each, named by its label.
     void levelViews(int level, const std::string& suffix) {
         std::string scene = level == 1 ? "gameScene" : "gameScene" + std::to_string(level);

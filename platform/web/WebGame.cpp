@@ -5,6 +5,7 @@
 
 #include "GameClasses.h"
 #include "LinkSettings.h"
+#include "MainGame.h"
 
 namespace fc {
 
@@ -79,6 +80,11 @@ bool WebGame::clickableAt(Point pixel) const {
 void WebGame::musicEnded(double nowMs) {
     stage_->advanceTo(clock(nowMs));
     stage_->runEvent([&] { audio_.trackEnded(); });
+}
+
+void WebGame::escapeKey(double nowMs) {
+    stage_->advanceTo(clock(nowMs));
+    stage_->runEvent([&] { stage_->rootAs<MainGame>().escapeKey(); });
 }
 
 }  // namespace fc

@@ -37,6 +37,8 @@ class WebGame {
     // Whether a click at that canvas pixel would reach something (for the hand cursor).
     bool clickableAt(Point pixel) const;
     void musicEnded(double nowMs);
+    // The Escape key: the in-game menu opens or closes.
+    void escapeKey(double nowMs);
 
     Stage* stage() const { return stage_.get(); }
     const Letterbox& letterbox() const { return painter_.letterbox(); }

@@ -58,6 +58,10 @@ EMSCRIPTEN_KEEPALIVE void fc_music_ended(double nowMs) {
     if (game) game->musicEnded(nowMs);
 }
 
+EMSCRIPTEN_KEEPALIVE void fc_escape(double nowMs) {
+    if (game) game->escapeKey(nowMs);
+}
+
 // Test mode: what a clip at a path from the root ("" for the root) shows, in canvas pixels:
 // {"found", "visible", "frame", "label", "bounds": [x, y, w, h], "click": [x, y] or null}.
 EMSCRIPTEN_KEEPALIVE const char* fc_test_query(const char* path) {

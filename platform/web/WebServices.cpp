@@ -24,13 +24,14 @@ std::string WebBrowser::pageAddress(const std::string& url) const {
     return url;
 }
 
-void WebBrowser::open(const std::string& url) {
+bool WebBrowser::open(const std::string& url) {
     std::string address = pageAddress(url);
     if (!address.empty()) {
         fc_js_open_link(address.c_str());
-        return;
+        return true;
     }
     if (refused_.insert(url).second) log_.warn("links: " + url + " is not opened in the browser");
+    return false;
 }
 
 void WebQuit::quit() {

@@ -19,7 +19,7 @@ class ConsoleLog : public Log {
 class WebBrowser : public Browser {
   public:
     WebBrowser(std::string contentFolder, Log& log);
-    void open(const std::string& url) override;
+    bool open(const std::string& url) override;
     // The address the page opens for `url`, or "" for one it refuses.
     std::string pageAddress(const std::string& url) const;
 

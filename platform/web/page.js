@@ -463,6 +463,8 @@ var FC = (function () {
         e.preventDefault();
         toggleFullscreen();
       }
+      // Escape opens the in-game menu, or closes it (a browser in fullscreen also leaves it).
+      if (e.key === 'Escape' && !e.repeat) Module._fc_escape(performance.now());
     });
     var button = document.getElementById('fullscreen');
     if (button) {
