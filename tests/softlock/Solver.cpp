@@ -10,6 +10,18 @@ std::vector<LevelPlan>& levelPlans() {
     return plans;
 }
 
+bool always(MainGame&) {
+    return true;
+}
+
+std::function<bool(MainGame&)> isFound(const char* item) {
+    return [item](MainGame& r) { return r.found(item); };
+}
+
+std::function<bool(MainGame&)> isUsedUp(const char* item) {
+    return [item](MainGame& r) { return r.usedUp(item); };
+}
+
 bool registerLevelPlan(LevelPlan plan) {
     auto& plans = levelPlans();
     auto at = plans.begin();

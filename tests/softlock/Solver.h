@@ -23,6 +23,11 @@ struct Step {
     std::function<bool(Solver&)> run;
 };
 
+// The conditions most steps are made of.
+bool always(MainGame&);
+std::function<bool(MainGame&)> isFound(const char* item);
+std::function<bool(MainGame&)> isUsedUp(const char* item);
+
 struct LevelPlan {
     int level = 0;
     std::vector<Step> steps;  // the last one is the exit
