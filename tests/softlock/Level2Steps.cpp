@@ -32,10 +32,8 @@ bool placeAndPlay(Solver& s, const Placed& p) {
 }
 
 Step placed(const char* name, const Placed& p) {
-    std::string item = p.item, prize = p.prize;
-    prize = prize.substr(prize.rfind('/') + 1);
-    return {name, [prize](MainGame& r) { return r.found(prize); },
-            [item](MainGame& r) { return r.found(item); },
+    std::string prize = p.prize;
+    return {name, found(prize.substr(prize.rfind('/') + 1)), found(p.item),
             [p](Solver& s) { return placeAndPlay(s, p); }};
 }
 
@@ -88,12 +86,8 @@ bool switches(Solver& s) {
 }
 
 bool rack(Solver& s) {
-    if (!s.wall("r2") || !s.open("r2jiujia", "r2jiujia") || !s.click(kAt + "g2_r2jiujia/qian"))
-        return false;
-    s.g.advance(301);  // the flight
-    if (s.found("g2_tongs")) return true;
-    s.failedAt = "pick up g2_tongs";
-    return false;
+    return s.wall("r2") && s.open("r2jiujia", "r2jiujia") &&
+           s.pick(kAt + "g2_r2jiujia/qian", "g2_tongs");
 }
 
 bool knobs(Solver& s) {
@@ -141,37 +135,37 @@ LevelPlan level2() {
     LevelPlan plan;
     plan.level = 2;
     plan.steps = {
-        {"desk", isFound("g2_wood"), always, desk},
+        {"desk", found("g2_wood"), always, desk},
         placed("millstone", {"r1", "r1mo", "r1mo", "g2_wood", "g2_r1mo/area1", "g2_r1mo/area2", 30,
                              "g2_r1mo/g2_maya"}),
         placed("stand", {"r4", "r4zutai", "r4zutai", "g2_maya", "g2_r4zutai/area1",
                          "g2_r4zutai/area2", 4, "g2_r4zutai/g2_key1"}),
         placed("small lock",
                {"r1", "r1pan", "r1pan", "g2_key1", "g2_r1pan/keyarea", "", 2, "g2_r1pan/g2_t"}),
-        {"spire", isFound("g2_hand"), isFound("g2_t"), spire},
+        {"spire", found("g2_hand"), found("g2_t"), spire},
         placed("finger holes", {"r1", "r1bilu", "r1bilu", "g2_hand", "g2r1bilu/area1",
                                 "g2r1bilu/tn/area2", 40, "g2r1bilu/tn/g2_5leng"}),
-        {"switches", isFound("g2_bang"), isFound("g2_5leng"), switches},
-        {"rack", isFound("g2_tongs"), always, rack},
+        {"switches", found("g2_bang"), found("g2_5leng"), switches},
+        {"rack", found("g2_tongs"), always, rack},
         {"knobs", [](MainGame& r) { return r.sbox_lt == 1; },
          [](MainGame& r) { return r.found("g2_tongs") && r.found("g2_bang"); }, knobs},
-        {"number lock", isFound("g2_hole"), [](MainGame& r) { return r.sbox_lt == 1; }, numberLock},
+        {"number lock", found("g2_hole"), [](MainGame& r) { return r.sbox_lt == 1; }, numberLock},
         placed("floor",
                {"r4", "r4floor", "r4floor", "g2_hole", "g2r4f/area1", "", 40, "g2r4f/g2_gin"}),
         placed("pyramid", {"r3", "r3jin", "r3jin", "g2_gin", "g2r3jin/area1", "g2r3jin/area2", 15,
                            "g2r3jin/g2_chalk"}),
-        {"chalk", isUsedUp("g2_chalk"), isFound("g2_chalk"),
+        {"chalk", usedUp("g2_chalk"), found("g2_chalk"),
          [](Solver& s) {
              return s.wall("r1") && s.open("r1biluce", "r1biluce") &&
                     s.use("g2_chalk", kAt + "g2r1biluce/area1");
          }},
-        {"sword stone", isFound("g2_sword"), isUsedUp("g2_chalk"), swordStone},
+        {"sword stone", found("g2_sword"), usedUp("g2_chalk"), swordStone},
         placed("box", {"r2", "r2box", "r2box", "g2_sword", "g2r2box/area1", "g2r2box/area2", 25,
                        "g2r2box/g2_brick"}),
         // Once broken, a click on the wall looks into the hole where the key lies.
         placed("dark brick", {"r4", "brick", "r4brick", "g2_brick", "g2mc_brick/area1",
                               "g2mc_brick/area1", 30, "g2mc_brick/g2_doorkey"}),
-        {"door", [](MainGame&) { return false; }, isFound("g2_doorkey"), door},
+        {"door", [](MainGame&) { return false; }, found("g2_doorkey"), door},
     };
     return plan;
 }
