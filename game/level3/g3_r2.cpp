@@ -4,7 +4,10 @@ namespace fc {
 
 void g3_r2::setup() {
     showIf("eye", used("g3_eye"));
-    showIf("ying", used("g3_ying"));
+    // The door stands open once the eye was taken from behind it.
+    bool open = found("g3_eye");
+    showIf("houseop", open);
+    showIf("ying", used("g3_ying") && !open);
     showIf("nail", !used("g3_nailtool"));
     showIf("star", !found("g3_star"));
 }
