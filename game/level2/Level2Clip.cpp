@@ -45,4 +45,10 @@ void Level2Clip::showDigits() {
         at("t" + std::to_string(i + 1) + "/t").setText(std::to_string(*digits[i]));
 }
 
+void Level2Clip::showNiche(const std::string& door, const std::string& hand) {
+    bool placed = used("g2_t");
+    showIf(door, !placed);
+    showIf(hand, placed && !found("g2_hand"));
+}
+
 }  // namespace fc

@@ -32,6 +32,9 @@ class Level2Clip : public PuzzleClip {
     void showWheels();
     // Holders `t1`..`t4` write the number lock's digits into their text fields `t`.
     void showDigits();
+    // The niche above the pedestal: shut by `door` until the spire is placed, then open with
+    // the metal hand `hand` until it is taken.
+    void showNiche(const std::string& door, const std::string& hand);
 };
 
 }  // namespace fc

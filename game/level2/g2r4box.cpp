@@ -16,6 +16,8 @@ void g2r4box::setup() {
         return;
     }
     showDigits();
+    // Until the knob lock is solved its lamp here stays dark and the digits dim.
+    showIf("lamp", root().sbox_lt == 1);
     for (int i = 0; i < 4; ++i) {
         std::string holder = "t" + std::to_string(i + 1);
         at(holder).setAlpha(root().sbox_lt == 1 ? 1.0 : kDimmed);
