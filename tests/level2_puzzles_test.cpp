@@ -573,3 +573,36 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
     EXPECT_EQ(textOf("g2r4/t3/t"), "6");
     EXPECT_FALSE(shown("g2r4/doorop"));
 }
+
+TEST_F(Level2Puzzles, TheNicheAndTheNumberLockLampShowTheirStateOnWallAndCloseUp) {
+    // The niche: shut before the spire, open with the hand once it is placed, empty once taken.
+    auto niche = [this](bool door, bool hand) {
+        visit("r2");
+        EXPECT_EQ(shown("g2_r2/niche_door"), door);
+        EXPECT_EQ(shown("g2_r2/hand"), hand);
+        visit("r2t1");
+        EXPECT_EQ(shown("g2r2t1/niche_door"), door);
+        EXPECT_EQ(shown("g2r2t1/niche_hand"), hand);
+    };
+    niche(true, false);
+    give("g2_t");
+    select("g2_t");
+    click("g2r2t1/area");
+    EXPECT_FALSE(shown("g2r2t1/niche_door")) << "placing the spire opens the niche at once";
+    EXPECT_TRUE(shown("g2r2t1/niche_hand"));
+    niche(false, true);
+    visit("r2t2");
+    pick("g2r2t2/g2_hand");
+    niche(false, false);
+    // The number lock's lamp: dark until the knob lock is solved, gone with the open lock.
+    for (auto [lit, open] : {std::pair{0, 0}, {1, 0}, {1, 1}}) {
+        r().sbox_lt = lit, r().g2r4box_op = open;
+        visit("r4");
+        EXPECT_EQ(shown("g2r4/boxlamp_off"), open == 0) << lit << open;
+        EXPECT_EQ(shown("g2r4/boxlamp"), lit == 1 && open == 0) << lit << open;
+        if (open == 0) {
+            visit("r4box");
+            EXPECT_EQ(shown("g2r4box/lamp"), lit == 1) << lit;
+        }
+    }
+}
