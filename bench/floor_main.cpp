@@ -1,11 +1,10 @@
-// The start-up floor: the least any SDL2 program needs to show a window like the game's.
-// It opens the same window with the same renderer, presents one cleared frame and prints
-// "first-frame <ms since process start>", measured exactly as the game measures it.
+// The start-up floor: the least any SDL2 program needs to show a window like the game's. It
+// opens the same window with the same renderer (SDL_RENDER_DRIVER chooses it as for the
+// game), presents one frame of a plain colour and keeps the window up until it is closed,
+// so a watcher outside sees its first pixel as it sees the game's.
 #include <SDL.h>
 
 #include <cstdio>
-
-#include "ProcessClock.h"
 
 int main(int, char*[]) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -26,11 +25,19 @@ int main(int, char*[]) {
         std::fprintf(stderr, "floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
-    std::printf("first-frame %.1f\n", fc::msSinceProcessStart());
-    std::fflush(stdout);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    std::fprintf(stderr, "floor: renderer %s\n", info.name);
+    for (bool draw = true;;) {
+        if (draw) {
+            SDL_SetRenderDrawColor(renderer, 40, 40, 40, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+        }
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e) || e.type == SDL_QUIT) break;
+        draw = e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED;
+    }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,5 +1,8 @@
 #include "SceneBase.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "MainGame.h"
 #include "Stage.h"
 
@@ -98,6 +101,33 @@ void SceneBase::onClickdownarrow() {
 
 void SceneBase::puzzleJump(const std::string& label) {
     gotoAndStop(label);
+}
+
+std::vector<std::string> SceneBase::viewsOneClickAway() const {
+    std::vector<std::string> views;
+    auto add = [&](const std::string& v) {
+        if (std::find(views.begin(), views.end(), v) == views.end()) views.push_back(v);
+    };
+    std::string here = currentLabel();
+    for (int i = 0; i < 4; ++i)
+        if (here == kWalls[i]) {
+            add(kWalls[(i + 1) % 4]);
+            add(kWalls[(i + 3) % 4]);
+        }
+    const ViewMap& map = viewMap();
+    if (auto it = map.hotspots.find(here); it != map.hotspots.end())
+        for (auto& [spot, target] : it->second) add(target);
+    if (auto it = map.parentOf.find(here); it != map.parentOf.end()) add(it->second);
+    return views;
+}
+
+void SceneBase::show(const std::string& label) {
+    curRoom = label;
+    bool wall = std::find(std::begin(kWalls), std::end(kWalls), label) != std::end(kWalls);
+    if (wall)
+        gotoAndStop(label);
+    else
+        goInside(label);
 }
 
 void SceneBase::saveCurRoom() {

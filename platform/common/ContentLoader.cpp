@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -23,8 +25,48 @@ bool readFile(const fs::path& p, std::string& out) {
     return bool(in) || in.eof();
 }
 
+// The first bytes of a file (all of it when shorter): a picture's size is in its root tag.
+bool readHead(const fs::path& p, std::size_t bytes, std::string& out) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    out.resize(bytes);
+    in.read(out.data(), std::streamsize(bytes));
+    out.resize(std::size_t(in.gcount()));
+    return !in.bad();
+}
+
+// `p` was found under `base`, so the names alone give the relative path (no file system
+// calls: resolving each of hundreds of paths was a good part of start-up).
 std::string rel(const fs::path& p, const fs::path& base) {
-    return fs::relative(p, base).generic_string();
+    return p.lexically_relative(base).generic_string();
+}
+
+void loadArt(const fs::path& folder, std::map<std::string, ArtInfo>& arts, ContentErrors& errors) {
+    std::error_code ec;
+    fs::path art = folder / "art";
+    if (!fs::is_directory(art, ec)) return;
+    std::vector<fs::path> files;
+    for (auto& e : fs::recursive_directory_iterator(art, ec))
+        if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) {
+        std::string text;
+        std::string id = rel(f, art);
+        id = id.substr(0, id.size() - 4);
+        // Only the head of each file is read here; the painter reads the rest when drawing.
+        if (!readHead(f, 2048, text)) {
+            errors.list.push_back(rel(f, folder) + ": unreadable");
+            continue;
+        }
+        auto size = parseSvgSize(text);
+        if (!size && text.size() == 2048 && readFile(f, text)) size = parseSvgSize(text);
+        if (!size) {
+            errors.list.push_back(rel(f, folder) +
+                                  ": not an SVG picture with a width and a height");
+            continue;
+        }
+        arts[id] = {id, f.string(), size->first, size->second};
+    }
 }
 
 // The page a plain path or a file address names, as a file address, if it is an existing
@@ -146,30 +188,19 @@ bool loadContent(const std::string& folderName, const ClassRegistry& classes, Lo
         error = folderName + ": no content folder (expected a 'symbols' folder in it)";
         return false;
     }
-    // Pictures: every SVG under art/, by id "folder/name".
-    fs::path art = folder / "art";
-    if (fs::is_directory(art, ec)) {
-        std::vector<fs::path> files;
-        for (auto& e : fs::recursive_directory_iterator(art, ec))
-            if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (auto& f : files) {
-            std::string text;
-            std::string id = rel(f, art);
-            id = id.substr(0, id.size() - 4);
-            if (!readFile(f, text)) {
-                errors.list.push_back(rel(f, folder) + ": unreadable");
-                continue;
-            }
-            auto size = parseSvgSize(text);
-            if (!size) {
-                errors.list.push_back(rel(f, folder) +
-                                      ": not an SVG picture with a width and a height");
-                continue;
-            }
-            out.content.art[id] = {id, f.string(), size->first, size->second};
-        }
-    }
+    // Pictures: every SVG under art/, by id "folder/name". Read on a thread of their own
+    // while the symbols are parsed: the two are independent and each a part of start-up.
+    // A web page without threads reads them when they are wanted.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    constexpr auto policy = std::launch::deferred;
+#else
+    constexpr auto policy = std::launch::async;
+#endif
+    auto pictures = std::async(policy, [&folder] {
+        std::pair<std::map<std::string, ArtInfo>, ContentErrors> found;
+        loadArt(folder, found.first, found.second);
+        return found;
+    });
     // Symbols.
     std::vector<fs::path> files;
     for (auto& e : fs::directory_iterator(folder / "symbols", ec))
@@ -183,6 +214,9 @@ bool loadContent(const std::string& folderName, const ClassRegistry& classes, Lo
         }
         parseSymbolsFile(rel(f, folder), text, out.content, errors);
     }
+    auto [arts, artErrors] = pictures.get();
+    out.content.art = std::move(arts);
+    errors.list.insert(errors.list.begin(), artErrors.list.begin(), artErrors.list.end());
     loadLinks(folder, out.links, errors);
     finishContent(out.content, classes, errors);
     if (errors.empty()) return true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 
@@ -14,6 +15,8 @@
 #include "LinkSettings.h"
 #include "MainGame.h"
 #include "ProcessClock.h"
+#include "RendererChoice.h"
+#include "ScenesShown.h"
 #include "WindowManagerCheck.h"
 
 namespace fc {
@@ -25,8 +28,15 @@ constexpr int kIdleWaitMs = 1000;
 }  // namespace
 
 DesktopApp::DesktopApp() {
-    const char* bench = SDL_getenv("FC_BENCH_EXIT_AFTER_FIRST_FRAME");
-    benchExit_ = bench && std::strcmp(bench, "1") == 0;
+    if (const char* tour = SDL_getenv("FC_BENCH_TOUR"))
+        if (int changes = std::atoi(tour); changes > 0) tour_ = std::make_unique<ViewTour>(changes);
+    preparedEvent_ = SDL_RegisterEvents(1);
+}
+
+std::size_t DesktopApp::cacheBudget() {
+    const char* mb = SDL_getenv("FC_RASTER_CACHE_MB");
+    long v = mb ? std::atol(mb) : 0;
+    return v > 0 ? std::size_t(v) << 20 : 0;
 }
 
 DesktopApp::~DesktopApp() {
@@ -61,38 +71,40 @@ int DesktopApp::run() {
 }
 
 bool DesktopApp::start(std::string& error) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("no display (") + SDL_GetError() + ")";
-        return false;
-    }
-    sdlUp_ = true;
-    if (TTF_Init() != 0) {
-        error = std::string("the font library does not start (") + TTF_GetError() + ")";
-        return false;
-    }
-    ttfUp_ = true;
-
-    // The game boots on a worker thread while the window and renderer come up: the two are
-    // the slow parts of start-up and need nothing of each other. The game's clock starts
-    // when the game does, so its timeline runs on into the title meanwhile.
+    // The game boots on a worker thread (content, the title's pictures and texts) while the
+    // display, the window and the renderer come up: the two are the slow parts of start-up
+    // and need nothing of each other. The game's clock starts when the game does, so its
+    // timeline runs on into the title meanwhile.
     char* base = SDL_GetBasePath();
     std::string programDir = base ? base : ".";
     SDL_free(base);
     std::string bootError;
     auto booting = std::async(
         std::launch::async, [this, programDir, &bootError] { return boot(programDir, bootError); });
-    bool windowUp = openWindow(error);
+    bool windowUp = false;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display (") + SDL_GetError() + ")";
+    } else {
+        sdlUp_ = true;
+        windowUp = openWindow(error);
+    }
     if (!booting.get()) {
-        error = bootError;
+        if (error.empty()) error = bootError;
         return false;
     }
     if (!windowUp) return false;
     painter_->setRenderer(renderer_);
+    if (emulatedGl_) painter_->setCacheScreens(SdlPainter::kEmulatedGlCacheScreens);
     tellIfNotSaving(*store_, window_);
     return true;
 }
 
 bool DesktopApp::boot(const std::string& programDir, std::string& error) {
+    if (TTF_Init() != 0) {
+        error = std::string("the font library does not start (") + TTF_GetError() + ")";
+        return false;
+    }
+    ttfUp_ = true;
     registerGameClasses(classes_);
     if (!loadContent(findContentFolder(programDir), classes_, content_, error)) return false;
     linkSettings() = content_.links;
@@ -100,15 +112,16 @@ bool DesktopApp::boot(const std::string& programDir, std::string& error) {
     audio_ = std::make_unique<SdlAudio>(content_.folder + "/sound");
     services_ = std::make_unique<Services>(Services{*store_, *audio_, browser_, app_, log_});
     stage_ = std::make_unique<Stage>(content_.content, classes_, *services_);
-    startTicks_ = SDL_GetTicks64();
+    startMs_ = msSinceProcessStart();
     stage_->start(kRootSymbol);
     // Run the start frame on into the title at once (the clock moves with it), and draw the
     // title's pictures while the window is still being made.
     double tick = 1000.0 / Stage::kFrameRate;
     clockLead_ = std::ceil(tick);
     stage_->advanceTo(clockLead_);
-    painter_ = std::make_unique<SdlPainter>(nullptr, content_.folder + "/fonts", log_);
-    painter_->rasterizeAhead(*stage_, int(Stage::kWidth), int(Stage::kHeight));
+    painter_ = std::make_unique<SdlPainter>(nullptr, content_.folder + "/fonts", log_,
+                                            cacheBudget(), preparedEvent_);
+    painter_->rasterizeAhead(*stage_, int(Stage::kWidth), int(Stage::kHeight), &firstScreen_);
     return true;
 }
 
@@ -121,16 +134,15 @@ bool DesktopApp::openWindow(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        error = std::string("no renderer (") + SDL_GetError() + ")";
+    RendererChoice choice = chooseRenderer(window_, rendererWish(SDL_getenv("FC_RENDERER")));
+    if (!choice.renderer) {
+        error = choice.why;
         return false;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    std::fprintf(stderr, "%s\n", choice.why.c_str());
+    renderer_ = choice.renderer;
+    vsync_ = choice.vsync;
+    emulatedGl_ = choice.emulatedGl;
     handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     return true;
@@ -152,7 +164,9 @@ void DesktopApp::loop() {
             while (SDL_PollEvent(&e)) handle(e);
             continue;
         }
-        // Nothing to draw: sleep until the next frame tick, timer or tween end, or an event.
+        if (tour_ && tour_->step(*stage_, now())) continue;
+        // Nothing to draw: sleep until the next frame tick, timer or tween end, or an event
+        // (among them a picture prepared in the background).
         double next = stage_->nextEventTime();
         int timeout = kIdleWaitMs;
         if (next >= 0)
@@ -174,19 +188,48 @@ void DesktopApp::drawFrame() {
     SDL_RenderPresent(renderer_);
     stage_->markDrawn();
     frameWanted_ = false;
-    if (benchExit_ && stage_->root()->currentFrame() >= MainGame::kTitleFrame) {
-        std::printf("first-frame %.1f\n", msSinceProcessStart());
-        std::fflush(stdout);
-        quit_ = true;
-        return;
-    }
-    if (!firstFrameDone_ && !benchExit_) {
+    if (!firstFrameDone_) {
         // The audio device opens once the first picture is up: nothing plays before a level
         // starts, and opening a device can take a while.
         firstFrameDone_ = true;
         audio_->open();
     }
     updateCursor();  // what lies under the pointer may have changed
+    prefetchNext();
+}
+
+void DesktopApp::prefetchNext() {
+    std::vector<FrameRef> next;
+    std::string key = viewsOneClickAway(*stage_, next);
+    if (key == prefetchedFor_) return;
+    prefetchedFor_ = key;
+    painter_->prefetch(content_.content, next);
+}
+
+void DesktopApp::replaceRenderer() {
+    SDL_Renderer* old = renderer_;
+    painter_->setRenderer(nullptr);  // its textures went with the device
+    SDL_DestroyRenderer(old);
+    RendererChoice choice = chooseRenderer(window_, rendererWish(SDL_getenv("FC_RENDERER")));
+    if (!choice.renderer) {
+        renderer_ = createSoftwareRenderer(window_);
+        choice.why = "renderer: software (the renderer was lost)";
+    } else {
+        renderer_ = choice.renderer;
+    }
+    if (!renderer_) {
+        std::fprintf(stderr, "the renderer was lost and no other can be made (%s)\n",
+                     SDL_GetError());
+        quit_ = true;
+        return;
+    }
+    std::fprintf(stderr, "the renderer was lost; %s\n", choice.why.c_str());
+    vsync_ = choice.vsync;
+    painter_->setRenderer(renderer_);
+    painter_->setCacheScreens(choice.emulatedGl ? SdlPainter::kEmulatedGlCacheScreens
+                                                : SdlPainter::kCacheScreens);
+    prefetchedFor_.clear();
+    frameWanted_ = true;
 }
 
 Point DesktopApp::toStage(Point window) const {
@@ -325,8 +368,13 @@ void DesktopApp::handle(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_RENDER_DEVICE_RESET:
+            replaceRenderer();
+            break;
         default:
-            if (e.type == audio_->musicEndEvent()) {
+            if (e.type == preparedEvent_) {
+                painter_->adoptPrepared();
+            } else if (e.type == audio_->musicEndEvent()) {
                 stage_->advanceTo(now());
                 stage_->runEvent([&] { audio_->deliverMusicEnd(e); });
             }

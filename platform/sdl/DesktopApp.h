@@ -5,15 +5,19 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "ClassRegistry.h"
 #include "ContentLoader.h"
+#include "FirstScreenCache.h"
+#include "ProcessClock.h"
 #include "SdlAudio.h"
 #include "SdlPainter.h"
 #include "SdlServices.h"
 #include "Stage.h"
+#include "ViewTour.h"
 
 namespace fc {
 
@@ -43,7 +47,13 @@ class DesktopApp {
     // After a fullscreen change or a size event: the renderer and the letterbox follow the
     // window's real drawable size.
     void outputResized();
-    double now() const { return double(SDL_GetTicks64() - startTicks_) + clockLead_; }
+    // After a frame: has the player been brought where other views are one click away?
+    void prefetchNext();
+    // The renderer failed (its device was lost): a new one, the software renderer if need be.
+    void replaceRenderer();
+    // FC_RASTER_CACHE_MB, or 0 (the painter's own budget).
+    static std::size_t cacheBudget();
+    double now() const { return msSinceProcessStart() - startMs_ + clockLead_; }
     Point toStage(Point window) const;
 
     SDL_Window* window_ = nullptr;
@@ -61,13 +71,15 @@ class DesktopApp {
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<Services> services_;
+    FirstScreenCache firstScreen_;  // before the painter, which may still be writing it
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<Stage> stage_;
 
-    Uint64 startTicks_ = 0;
+    double startMs_ = 0;
     double clockLead_ = 0;  // the game clock runs this far ahead of the start of boot
     Uint64 lastPresent_ = 0;
     bool vsync_ = false;
+    bool emulatedGl_ = false;
     bool quit_ = false;
     bool frameWanted_ = true;  // the window needs a frame even if the stage has not changed
     bool firstFrameDone_ = false;
@@ -78,10 +90,13 @@ class DesktopApp {
     bool coveringDisplay_ = false;  // fullscreen made by hand, where no window manager runs
     SDL_Rect windowed_{};           // the window's place and size before that
     int toldW_ = 0, toldH_ = 0;     // the drawable size last passed on to the renderer
-    // Developer hook for the start-up benchmark only (players never set it):
-    // FC_BENCH_EXIT_AFTER_FIRST_FRAME=1 prints "first-frame <ms since process start>" once
-    // the title screen is on screen, then quits.
-    bool benchExit_ = false;
+    Uint32 preparedEvent_ = 0;      // a picture prepared in the background is ready
+    std::string prefetchedFor_;     // the views whose neighbours are being prepared
+    // Developer hook for the memory benchmark only (players never set it):
+    // FC_BENCH_TOUR=N: after the title, shows every view of every built chamber in turn, N
+    // view changes in all, printing "tour-round <k>" after each round and "tour-done <N>"
+    // at the end, each when the view has rested a second (memory is read from outside).
+    std::unique_ptr<ViewTour> tour_;
 };
 
 }  // namespace fc

@@ -17,39 +17,42 @@ SdlAudio::SdlAudio(std::string soundFolder) : folder_(std::move(soundFolder)) {
 SdlAudio::~SdlAudio() {
     if (state_ != State::Open) return;
     halt();
-    Mix_HookMusicFinished(nullptr);
+    mix_->HookMusicFinished(nullptr);
     instance_ = nullptr;
-    Mix_HaltChannel(-1);
-    for (auto& [name, m] : tracks_) Mix_FreeMusic(m);
-    for (auto& [name, c] : effects_) Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->HaltChannel(-1);
+    for (auto& [name, m] : tracks_) mix_->FreeMusic(m);
+    for (auto& [name, c] : effects_) mix_->FreeChunk(c);
+    mix_->CloseAudio();
+    mix_->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::open() {
     if (state_ != State::Closed) return state_ == State::Open;
-    const char* why = nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::string why;
+    mix_ = MixerLib::get(why);
+    if (!mix_) {
+        why = "no sound library: " + why;
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
     } else {
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            why = Mix_GetError();
-            Mix_Quit();
+        mix_->Init(MIX_INIT_OGG);
+        if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            why = SDL_GetError();
+            mix_->Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
-    if (why) {
+    if (!why.empty()) {
         std::fprintf(stderr, "sound: cannot open the audio device (%s) — the game runs silent\n",
-                     why);
+                     why.c_str());
         state_ = State::Silent;
         return false;
     }
-    Mix_AllocateChannels(4);
-    Mix_ReserveChannels(1);
+    mix_->AllocateChannels(4);
+    mix_->ReserveChannels(1);
     instance_ = this;
-    Mix_HookMusicFinished(&SdlAudio::onMusicFinished);
+    mix_->HookMusicFinished(&SdlAudio::onMusicFinished);
     state_ = State::Open;
     return true;
 }
@@ -69,7 +72,8 @@ void SDLCALL SdlAudio::onMusicFinished() {
 
 void SdlAudio::deliverMusicEnd(const SDL_Event& event) {
     int handle = event.user.code;
-    if (handle != current_ || Mix_PlayingMusic()) return;  // stopped or replaced meanwhile
+    if (handle != current_ || !mix_ || mix_->PlayingMusic())
+        return;  // stopped or replaced meanwhile
     current_ = 0;
     playing_ = nullptr;
     if (onEnd_) onEnd_(handle);
@@ -87,9 +91,9 @@ void SdlAudio::warnMissing(const std::string& name, const char* why) {
 
 Mix_Music* SdlAudio::music(const std::string& track) {
     if (auto it = tracks_.find(track); it != tracks_.end()) return it->second;
-    Mix_Music* m = Mix_LoadMUS((folder_ + "/" + track + ".ogg").c_str());
+    Mix_Music* m = mix_->LoadMUS((folder_ + "/" + track + ".ogg").c_str());
     if (!m) {
-        warnMissing(track, Mix_GetError());
+        warnMissing(track, SDL_GetError());
         return nullptr;
     }
     return tracks_[track] = m;
@@ -97,9 +101,10 @@ Mix_Music* SdlAudio::music(const std::string& track) {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& sound) {
     if (auto it = effects_.find(sound); it != effects_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV((folder_ + "/" + sound + ".ogg").c_str());
+    SDL_RWops* file = SDL_RWFromFile((folder_ + "/" + sound + ".ogg").c_str(), "rb");
+    Mix_Chunk* c = file ? mix_->LoadWAV_RW(file, 1) : nullptr;
     if (!c) {
-        warnMissing(sound, Mix_GetError());
+        warnMissing(sound, SDL_GetError());
         return nullptr;
     }
     return effects_[sound] = c;
@@ -107,7 +112,7 @@ Mix_Chunk* SdlAudio::chunk(const std::string& sound) {
 
 void SdlAudio::halt() {
     halting_ = true;
-    Mix_HaltMusic();
+    if (mix_) mix_->HaltMusic();
     halting_ = false;
     current_ = 0;
     playing_ = nullptr;
@@ -120,10 +125,10 @@ int SdlAudio::playMusic(const std::string& track, int fromMs) {
     Mix_Music* m = music(track);
     if (!m) return handle;
     halting_ = true;  // starting over a finished track must not report it as ended
-    int failed = Mix_FadeInMusicPos(m, 1, 0, fromMs / 1000.0);
+    int failed = mix_->FadeInMusicPos(m, 1, 0, fromMs / 1000.0);
     halting_ = false;
     if (failed) {
-        warnMissing(track, Mix_GetError());
+        warnMissing(track, SDL_GetError());
         return handle;
     }
     playing_ = m;
@@ -143,14 +148,14 @@ void SdlAudio::stopMusic(int handle) {
 int SdlAudio::musicPosition(int handle) const {
     if (handle == stoppedHandle_ && handle != 0) return stoppedPositionMs_;
     if (handle == 0 || handle != current_ || !playing_) return 0;
-    double seconds = Mix_GetMusicPosition(playing_);
+    double seconds = mix_->GetMusicPosition(playing_);
     if (seconds >= 0) return static_cast<int>(seconds * 1000 + 0.5);
     return fromMs_ + static_cast<int>(SDL_GetTicks64() - startTicks_);
 }
 
 void SdlAudio::playEffect(const std::string& sound) {
     if (!open()) return;
-    if (Mix_Chunk* c = chunk(sound)) Mix_PlayChannel(kEffectChannel, c, 0);
+    if (Mix_Chunk* c = chunk(sound)) mix_->PlayChannelTimed(kEffectChannel, c, 0, -1);
 }
 
 }  // namespace fc

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "MixerLib.h"
 #include "Services.h"
 
 namespace fc {
@@ -46,6 +47,7 @@ class SdlAudio : public Audio {
     void warnMissing(const std::string& name, const char* why);
 
     std::string folder_;
+    const MixerLib* mix_ = nullptr;  // loaded by open()
     enum class State { Closed, Open, Silent } state_ = State::Closed;
     Uint32 endEvent_ = 0;
     std::function<void(int)> onEnd_;

@@ -23,15 +23,50 @@ int alignOf(TextStyle::Align a) {
             return TTF_WRAPPED_ALIGN_LEFT;
     }
 }
+
+std::size_t screensBytes(double screens, int w, int h) {
+    return std::size_t(screens * double(TextureCache::bytesOf(w, h)));
+}
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log,
-                       std::size_t cacheBytes)
-    : renderer_(renderer), log_(log), fonts_(std::move(fontFolder), log), cache_(cacheBytes) {}
+                       std::size_t cacheBytes, Uint32 preparedEvent)
+    : renderer_(renderer),
+      log_(log),
+      fonts_(std::move(fontFolder), log),
+      cache_(cacheBytes ? cacheBytes
+                        : screensBytes(kCacheScreens, int(Stage::kWidth), int(Stage::kHeight))),
+      fixedBudget_(cacheBytes != 0),
+      worker_(preparedEvent) {}
+
+SdlPainter::~SdlPainter() {
+    if (saver_.joinable()) saver_.join();
+    for (auto& j : ahead_) SDL_FreeSurface(j.surface);
+    for (auto& t : aheadTexts_) SDL_FreeSurface(t.surface);
+}
+
+void SdlPainter::setRenderer(SDL_Renderer* renderer) {
+    if (renderer_ != renderer) cache_.clear();
+    renderer_ = renderer;
+}
+
+void SdlPainter::setCacheScreens(double screens) {
+    screens_ = screens;
+    fitBudget();
+}
+
+void SdlPainter::fitBudget() {
+    if (fixedBudget_) return;
+    std::size_t budget = std::max(screensBytes(screens_, outputW_, outputH_),
+                                  screensBytes(screens_, int(Stage::kWidth), int(Stage::kHeight)));
+    if (budget != cache_.budget()) cache_.setBudget(budget);
+}
 
 void SdlPainter::beginFrame() {
     SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
     box_ = Letterbox::fit(outputW_, outputH_);
+    fitBudget();
+    cache_.newFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -40,32 +75,9 @@ void SdlPainter::beginFrame() {
     SDL_RenderSetClipRect(renderer_, &stage);
 }
 
-namespace {
-// True when every pixel is fully opaque: such pictures (backgrounds) are copied without
-// blending, which is most of the cost of a frame on a software renderer.
-bool opaque(SDL_Surface* s) {
-    const SDL_PixelFormat* f = s->format;
-    if (f->BytesPerPixel != 4 || f->Amask == 0) return f->Amask == 0;
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    bool all = true;
-    for (int y = 0; y < s->h && all; ++y) {
-        auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] & f->Amask) != f->Amask) {
-                all = false;
-                break;
-            }
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return all;
-}
-}  // namespace
-
-SDL_Texture* SdlPainter::upload(SDL_Surface* surface) {
-    bool solid = opaque(surface);
+SDL_Texture* SdlPainter::upload(SDL_Surface* surface, bool solid, bool keepSurface) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+    if (!keepSurface) SDL_FreeSurface(surface);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -76,6 +88,12 @@ void SdlPainter::paint(const Stage& stage) {
     beginFrame();
     prepare(stage);
     stage.render(*this);
+    if (cache_.frameBytes() > cache_.budget() && !overBudgetSaid_) {
+        overBudgetSaid_ = true;
+        log_.warn("pictures: this screen needs " + std::to_string(cache_.frameBytes() >> 20) +
+                  " MB, more than the picture cache's " + std::to_string(cache_.budget() >> 20) +
+                  " MB; it is kept whole while it is shown");
+    }
 }
 
 bool SdlPainter::place(const ArtInfo& art, const Matrix& m, Matrix& toOutput,
@@ -87,15 +105,17 @@ std::string SdlPainter::pictureKey(const ArtInfo& art, RasterSize size) {
     return "p " + art.id + " " + std::to_string(size.w) + "x" + std::to_string(size.h);
 }
 
-void SdlPainter::finish(Job& job) {
-    SDL_Texture* t = job.surface ? upload(job.surface) : nullptr;
+void SdlPainter::finish(Job& job, bool forThisFrame, bool keepSurface) {
+    SDL_Texture* t = job.surface ? upload(job.surface, job.solid, keepSurface) : nullptr;
+    if (!keepSurface) job.surface = nullptr;
     if (!t) {
         if (job.error.empty()) job.error = SDL_GetError();
-        failedArt_.insert(job.art->id);
-        log_.warn("picture " + job.art->id + " is not drawn: " + job.art->path + ": " + job.error);
+        if (failedArt_.insert(job.art->id).second)
+            log_.warn("picture " + job.art->id + " is not drawn: " + job.art->path + ": " +
+                      job.error);
         return;
     }
-    cache_.insert(job.key, t, job.size.w, job.size.h);
+    cache_.insert(job.key, t, job.size.w, job.size.h, forThisFrame);
 }
 
 const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize size) {
@@ -107,12 +127,14 @@ const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize si
     job.size = size;
     job.key = key;
     job.svg = svg_.file(art.path);
-    if (job.svg)
-        job.surface = SvgRasterizer::rasterize(*job.svg, size.w, size.h, job.error);
-    else
-        job.error = "unreadable";
+    job.run();
+    ++onDemand_;
     finish(job);
     return cache_.find(key);
+}
+
+void SdlPainter::readFiles(std::vector<Job>& jobs) {
+    for (auto& j : jobs) j.svg = svg_.file(j.art->path);
 }
 
 std::vector<SdlPainter::Job> SdlPainter::collect(const Stage& stage) {
@@ -120,10 +142,7 @@ std::vector<SdlPainter::Job> SdlPainter::collect(const Stage& stage) {
     collecting_ = &jobs;
     stage.render(*this);
     collecting_ = nullptr;
-    for (auto& j : jobs) {
-        j.svg = svg_.file(j.art->path);
-        if (!j.svg) j.error = "unreadable";
-    }
+    readFiles(jobs);
     return jobs;
 }
 
@@ -131,10 +150,7 @@ void SdlPainter::rasterize(std::vector<Job>& jobs) {
     if (jobs.empty()) return;
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();)
-            if (jobs[i].svg)
-                jobs[i].surface = SvgRasterizer::rasterize(*jobs[i].svg, jobs[i].size.w,
-                                                           jobs[i].size.h, jobs[i].error);
+        for (std::size_t i; (i = next++) < jobs.size();) jobs[i].run();
     };
     // The biggest pictures first, so no thread is left with a large one at the end.
     std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
@@ -148,29 +164,94 @@ void SdlPainter::rasterize(std::vector<Job>& jobs) {
     for (auto& t : threads) t.join();
 }
 
-void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h) {
+void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h,
+                                const FirstScreenCache* firstScreen) {
+    outputW_ = w;
+    outputH_ = h;
     box_ = Letterbox::fit(w, h);
     ahead_ = collect(stage);
-    rasterize(ahead_);
+    if (firstScreen && firstScreen->fill(ahead_) > 0) firstScreen_ = firstScreen;
+    // The texts on this thread (the font library is not shared between threads), while
+    // the pictures' threads work; the pictures are the slow part.
+    texts_ = &aheadTexts_;
+    std::thread pictures([this] { rasterize(ahead_); });
+    stage.render(*this);
+    texts_ = nullptr;
+    pictures.join();
 }
 
 void SdlPainter::prepare(const Stage& stage) {
-    for (auto& j : ahead_) finish(j);
+    for (auto& j : ahead_) finish(j, true, firstScreen_ != nullptr);
+    if (firstScreen_) {
+        // The pictures are on screen: the cache file is written beside play.
+        saver_ = std::thread([jobs = std::move(ahead_), cache = firstScreen_]() {
+            cache->store(jobs);
+            for (auto& j : jobs) SDL_FreeSurface(j.surface);
+        });
+        firstScreen_ = nullptr;
+    }
     ahead_.clear();
+    for (auto& t : aheadTexts_) {
+        int w = t.surface->w, h = t.surface->h;
+        if (SDL_Texture* tex = upload(t.surface, false)) cache_.insert(t.key, tex, w, h);
+    }
+    aheadTexts_.clear();
+    adoptPrepared();
     std::vector<Job> jobs = collect(stage);
+    onDemand_ += jobs.size();
     rasterize(jobs);
     for (auto& j : jobs) finish(j);
 }
 
+void SdlPainter::prefetch(const Content& content, const std::vector<FrameRef>& frames) {
+    if (!renderer_) return;
+    std::vector<Job> jobs;
+    // In the order asked, as far as the budget holds them beside the screen shown; those
+    // already cached are kept from being dropped for the others.
+    collecting_ = &jobs;
+    planning_ = true;
+    planned_ = cache_.frameBytes();
+    for (const FrameRef& f : frames)
+        forEachPicture(content, f,
+                       [this](const ArtInfo& art, const Matrix& m) { drawPicture(art, m, 1.0); });
+    collecting_ = nullptr;
+    planning_ = false;
+    plannedKeys_.clear();
+    readFiles(jobs);
+    worker_.submit(std::move(jobs));
+}
+
+bool SdlPainter::adoptPrepared() {
+    std::vector<Job> done = worker_.takeDone();
+    for (auto& j : done) {
+        if (cache_.contains(j.key)) {
+            SDL_FreeSurface(j.surface);  // drawn meanwhile by a frame that could not wait
+            continue;
+        }
+        finish(j, false);
+    }
+    return !done.empty();
+}
+
 void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) {
+    if (texts_) return;  // the texts' pass of rasterizeAhead
     Matrix toOutput;
     RasterSize size;
     if (!place(art, m, toOutput, size)) return;
     if (collecting_) {
         std::string key = pictureKey(art, size);
-        if (failedArt_.count(art.id) || cache_.find(key)) return;
+        if (failedArt_.count(art.id)) return;
         for (auto& j : *collecting_)
             if (j.key == key) return;
+        if (planning_) {
+            std::size_t bytes = TextureCache::bytesOf(size.w, size.h);
+            if (plannedKeys_.count(key) || planned_ + bytes > cache_.budget()) return;
+            planned_ += bytes;
+            plannedKeys_.insert(key);
+            if (cache_.touch(key)) return;
+        } else if (cache_.contains(key)) {
+            return;
+        }
         Job job;
         job.art = &art;
         job.size = size;
@@ -182,40 +263,57 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         drawTexture(e->texture, e->w, e->h, toOutput, {0, 0, art.w, art.h}, alpha);
 }
 
-const TextureCache::Entry* SdlPainter::textTexture(const TextStyle& style, const std::string& text,
-                                                   int pixelSize, int wrapWidth) {
-    std::string key = "t " + style.font + " " + std::to_string(pixelSize) + " " +
-                      std::to_string(style.color) + " " +
-                      std::to_string(static_cast<int>(style.align)) + " " +
-                      std::to_string(wrapWidth) + " " + text;
-    if (const auto* e = cache_.find(key)) return e;
-    TTF_Font* font = fonts_.get(style.font, pixelSize);
+bool SdlPainter::placeText(const TextStyle& style, const std::string& text, const Matrix& m,
+                           TextPlace& at) const {
+    if (style.size <= 0 || text.empty()) return false;
+    at.toOutput = box_.matrix() * m;
+    double scale = std::max(at.toOutput.scaleX(), at.toOutput.scaleY());
+    at.pixelSize = std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, kMaxTextPixels);
+    at.k = at.pixelSize / style.size;
+    at.wrapWidth = std::max(1, static_cast<int>(std::lround(style.w * at.k)));
+    at.key = "t " + style.font + " " + std::to_string(at.pixelSize) + " " +
+             std::to_string(style.color) + " " + std::to_string(static_cast<int>(style.align)) +
+             " " + std::to_string(at.wrapWidth) + " " + text;
+    return true;
+}
+
+SDL_Surface* SdlPainter::renderText(const TextStyle& style, const std::string& text,
+                                    const TextPlace& at) {
+    TTF_Font* font = fonts_.get(style.font, at.pixelSize);
     if (!font) return nullptr;
     TTF_SetFontWrappedAlign(font, alignOf(style.align));
     SDL_Color color{Uint8(style.color >> 16), Uint8(style.color >> 8), Uint8(style.color), 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrapWidth);
-    if (!s) return nullptr;  // nothing visible to draw, such as a text of spaces
+    // nullptr when there is nothing visible to draw, such as a text of spaces.
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, at.wrapWidth);
+}
+
+const TextureCache::Entry* SdlPainter::textTexture(const TextStyle& style, const std::string& text,
+                                                   const TextPlace& at) {
+    if (const auto* e = cache_.find(at.key)) return e;
+    SDL_Surface* s = renderText(style, text, at);
+    if (!s) return nullptr;
     int w = s->w, h = s->h;
-    SDL_Texture* t = upload(s);
-    return t ? cache_.insert(key, t, w, h) : nullptr;
+    SDL_Texture* t = upload(s, false);
+    return t ? cache_.insert(at.key, t, w, h) : nullptr;
 }
 
 void SdlPainter::drawText(const TextStyle& style, const std::string& text, const Matrix& m,
                           double alpha) {
-    if (collecting_ || style.size <= 0 || text.empty()) return;
-    Matrix toOutput = box_.matrix() * m;
-    double scale = std::max(toOutput.scaleX(), toOutput.scaleY());
-    int pixelSize =
-        std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, kMaxTextPixels);
-    double k = pixelSize / style.size;  // texture pixels per unit of the text box
-    int wrapWidth = std::max(1, static_cast<int>(std::lround(style.w * k)));
-    const auto* e = textTexture(style, text, pixelSize, wrapWidth);
+    TextPlace at;
+    if (collecting_ || !placeText(style, text, m, at)) return;
+    if (texts_) {
+        for (auto& t : *texts_)
+            if (t.key == at.key) return;
+        if (SDL_Surface* s = renderText(style, text, at)) texts_->push_back({at.key, s});
+        return;
+    }
+    const auto* e = textTexture(style, text, at);
     if (!e) return;
-    double w = e->w / k, h = e->h / k;
+    double w = e->w / at.k, h = e->h / at.k;
     double x = 0;
     if (style.align == TextStyle::Align::Center) x = (style.w - w) / 2;
     if (style.align == TextStyle::Align::Right) x = style.w - w;
-    drawTexture(e->texture, e->w, e->h, toOutput, {x, (style.h - h) / 2, w, h}, alpha);
+    drawTexture(e->texture, e->w, e->h, at.toOutput, {x, (style.h - h) / 2, w, h}, alpha);
 }
 
 void SdlPainter::drawTexture(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,

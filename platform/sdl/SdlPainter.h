@@ -7,12 +7,17 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "FirstScreenCache.h"
 #include "FontSet.h"
+#include "FramePictures.h"
 #include "Letterbox.h"
 #include "Painter.h"
+#include "RasterJob.h"
 #include "RasterScale.h"
+#include "RasterWorker.h"
 #include "Services.h"
 #include "Stage.h"
 #include "SvgRasterizer.h"
@@ -22,11 +27,21 @@ namespace fc {
 
 class SdlPainter : public Painter {
   public:
-    static constexpr std::size_t kDefaultCacheBytes = std::size_t(192) << 20;
+    // The raster cache holds this many screens' worth of pictures at the output's size: the
+    // view shown and those one click away, prepared ahead.
+    static constexpr double kCacheScreens = 9;
+    // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
+    // llvmpipe keeps them there, and its own code and state take much of the room).
+    static constexpr double kEmulatedGlCacheScreens = 2;
 
-    // Fonts are read from `fontFolder`. TTF_Init must have been called.
-    SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log,
-               std::size_t cacheBytes = kDefaultCacheBytes);
+    // Fonts are read from `fontFolder`. TTF_Init must have been called. `cacheBytes` 0: the
+    // budget follows the output size (kCacheScreens); otherwise it is fixed.
+    // `preparedEvent`: the SDL event posted when a picture prepared ahead is ready (0: none).
+    SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log, std::size_t cacheBytes = 0,
+               Uint32 preparedEvent = 0);
+    ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
 
     // Draws one whole frame of `stage` (not presented): letterbox, pictures, texts.
     void paint(const Stage& stage);
@@ -39,12 +54,30 @@ class SdlPainter : public Painter {
     // lacks, so a new screen costs about the time of its largest picture, not of all.
     void prepare(const Stage& stage);
 
-    // Before there is a renderer: rasterises the pictures of the current screen for an
-    // output of w x h pixels, to be uploaded by the first paint. Start-up runs this beside
-    // opening the window, the two slowest parts of start-up.
-    void rasterizeAhead(const Stage& stage, int w, int h);
-    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+    // Before there is a renderer: rasterises the pictures and texts of the current screen
+    // for an output of w x h pixels, to be uploaded by the first paint. Start-up runs this
+    // beside opening the window, the two slowest parts of start-up. With a first screen
+    // cache, the pictures it holds are copied from it, and once they are drawn it is
+    // brought up to date (on a thread of its own) if it lacked any.
+    void rasterizeAhead(const Stage& stage, int w, int h,
+                        const FirstScreenCache* firstScreen = nullptr);
+    // A new renderer (the old one is gone with its textures): the cache starts empty.
+    void setRenderer(SDL_Renderer* renderer);
+    // The budget in screens at the output's size (unless it was fixed in bytes).
+    void setCacheScreens(double screens);
 
+    // Prepares in the background the pictures of `frames` (views the player can reach next),
+    // as far as the cache budget allows beside the frame last drawn, so that a visit finds
+    // them ready. Replaces what was asked before.
+    void prefetch(const Content& content, const std::vector<FrameRef>& frames);
+    // Makes textures of the pictures prepared in the background; true if there were any.
+    // Call on the main thread between frames.
+    bool adoptPrepared();
+    // True while no picture is being prepared or waits to be adopted.
+    bool prefetchIdle() { return worker_.idle(); }
+
+    // Pictures that had to be rasterised while a frame waited (not prepared ahead).
+    std::size_t rasterizedOnDemand() const { return onDemand_; }
     const Letterbox& letterbox() const { return box_; }
     const TextureCache& cache() const { return cache_; }
 
@@ -53,42 +86,67 @@ class SdlPainter : public Painter {
                   double alpha) override;
 
   private:
-    struct Job {
-        const ArtInfo* art = nullptr;
-        RasterSize size;
+    using Job = RasterJob;
+    struct TextJob {
         std::string key;
-        const std::string* svg = nullptr;
         SDL_Surface* surface = nullptr;
-        std::string error;
     };
     // The output transform and raster size of `art` drawn through `m`; false off screen.
     bool place(const ArtInfo& art, const Matrix& m, Matrix& toOutput, RasterSize& size) const;
     static std::string pictureKey(const ArtInfo& art, RasterSize size);
     const TextureCache::Entry* picture(const ArtInfo& art, RasterSize size);
     std::vector<Job> collect(const Stage& stage);
+    void readFiles(std::vector<Job>& jobs);
     void rasterize(std::vector<Job>& jobs);
-    void finish(Job& job);
+    // Makes a texture of the job's surface and caches it; the surface is freed unless
+    // `keepSurface`.
+    void finish(Job& job, bool forThisFrame = true, bool keepSurface = false);
+    // Follows the output size unless the budget was fixed.
+    void fitBudget();
     // Draws `texture` over `local` (a rectangle in the clip's units) through `toOutput`.
     void drawTexture(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,
                      const Rect& local, double alpha);
     // The copy itself, at `p` with size w x h in output pixels.
     void drawTextureNow(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput, double w,
                         double h, Point p);
+    // Where a text goes: its font size in pixels, wrap width and cache key.
+    struct TextPlace {
+        int pixelSize = 0, wrapWidth = 0;
+        double k = 1;  // texture pixels per unit of the text box
+        Matrix toOutput;
+        std::string key;
+    };
+    bool placeText(const TextStyle& style, const std::string& text, const Matrix& m,
+                   TextPlace& at) const;
+    SDL_Surface* renderText(const TextStyle& style, const std::string& text, const TextPlace& at);
     const TextureCache::Entry* textTexture(const TextStyle& style, const std::string& text,
-                                           int pixelSize, int wrapWidth);
-    SDL_Texture* upload(SDL_Surface* surface);
+                                           const TextPlace& at);
+    SDL_Texture* upload(SDL_Surface* surface, bool solid, bool keepSurface = false);
 
     SDL_Renderer* renderer_;
     Log& log_;
     FontSet fonts_;
     SvgRasterizer svg_;
     TextureCache cache_;
+    bool fixedBudget_;
+    double screens_ = kCacheScreens;
+    bool overBudgetSaid_ = false;
+    std::size_t onDemand_ = 0;
     Letterbox box_;
     int outputW_ = 0, outputH_ = 0;
     std::set<std::string> failedArt_;  // pictures that could not be drawn, reported once
-    // While prepare walks the tree, drawPicture only notes what is missing.
+    // While prepare walks the tree, drawPicture only notes what is missing (and, with
+    // texts_, drawText renders texts ahead).
     std::vector<Job>* collecting_ = nullptr;
+    std::vector<TextJob>* texts_ = nullptr;
+    bool planning_ = false;    // prefetch: collecting within the budget
+    std::size_t planned_ = 0;  // bytes planned so far
+    std::set<std::string> plannedKeys_;
     std::vector<Job> ahead_;  // rasterised by rasterizeAhead, not yet uploaded
+    std::vector<TextJob> aheadTexts_;
+    const FirstScreenCache* firstScreen_ = nullptr;  // to be brought up to date
+    std::thread saver_;
+    RasterWorker worker_;  // last: stopped before anything it works for goes
 };
 
 }  // namespace fc

@@ -16,7 +16,7 @@ namespace {
 
 // Pictures larger than this are drawn in horizontal bands on several threads at once.
 constexpr long kBandPixels = 400 * 1000;
-constexpr int kMaxBands = 4;
+constexpr int kMaxBands = 8;
 
 SDL_Surface* rasterizeWhole(const std::string& svg, int w, int h, std::string& error) {
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -52,14 +52,42 @@ std::string bandOf(const std::string& svg, std::size_t tagStart, std::size_t tag
 
 }  // namespace
 
-const std::string* SvgRasterizer::file(const std::string& path) {
+std::shared_ptr<const std::string> SvgRasterizer::file(const std::string& path) {
     auto it = files_.find(path);
-    if (it != files_.end()) return &it->second;
+    if (it != files_.end()) return it->second;
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
     std::ostringstream s;
     s << in.rdbuf();
-    return &files_.emplace(path, s.str()).first->second;
+    auto bytes = std::make_shared<const std::string>(s.str());
+    files_[path] = bytes;
+    order_.push_back(path);
+    bytes_ += bytes->size();
+    while (bytes_ > kKeptBytes && order_.size() > 1) {
+        auto old = files_.find(order_.front());
+        bytes_ -= old->second->size();
+        files_.erase(old);
+        order_.pop_front();
+    }
+    return bytes;
+}
+
+bool SvgRasterizer::opaque(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (f->BytesPerPixel != 4 || f->Amask == 0) return f->Amask == 0;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool all = true;
+    for (int y = 0; y < s->h && all; ++y) {
+        auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                all = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return all;
 }
 
 SDL_Surface* SvgRasterizer::rasterize(const std::string& svg, int w, int h, std::string& error) {

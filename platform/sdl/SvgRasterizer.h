@@ -1,9 +1,13 @@
-// Rasterises the game's SVG pictures at a pixel size (SDL2_image's SVG reader). The file
-// bytes are read once and kept, so re-rasterising for a new size touches no disk.
+// Rasterises the game's SVG pictures at a pixel size (SDL2_image's SVG reader). The bytes of
+// the files used lately are kept (up to a budget, the oldest dropped first), so drawing a
+// picture again at another size seldom touches the disk.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -11,15 +15,22 @@ namespace fc {
 
 class SvgRasterizer {
   public:
-    // The bytes of the file at `path`, read on first use; nullptr if unreadable. Call from
-    // one thread only.
-    const std::string* file(const std::string& path);
+    static constexpr std::size_t kKeptBytes = std::size_t(1) << 20;
+
+    // The bytes of the file at `path`; nullptr if unreadable. Call from one thread only;
+    // the bytes stay valid for whoever holds them.
+    std::shared_ptr<const std::string> file(const std::string& path);
     // A new w x h RGBA surface of the picture `svg`, or nullptr with the reason in `error`.
     // Safe to call from several threads at once.
     static SDL_Surface* rasterize(const std::string& svg, int w, int h, std::string& error);
+    // True when every pixel is fully opaque: such pictures (backgrounds) are copied without
+    // blending, which is most of the cost of a frame on a software renderer.
+    static bool opaque(SDL_Surface* s);
 
   private:
-    std::unordered_map<std::string, std::string> files_;
+    std::unordered_map<std::string, std::shared_ptr<const std::string>> files_;
+    std::deque<std::string> order_;  // paths, oldest first
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace fc

@@ -2,31 +2,52 @@
 
 namespace fc {
 
+void TextureCache::newFrame() {
+    ++frame_;
+    frameBytes_ = 0;
+}
+
+void TextureCache::use(Entry& e) {
+    if (e.frame != frame_) frameBytes_ += e.bytes;
+    e.frame = frame_;
+}
+
 const TextureCache::Entry* TextureCache::find(const std::string& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     lru_.splice(lru_.begin(), lru_, it->second);
+    use(*it->second);
     return &*it->second;
 }
 
+std::size_t TextureCache::touch(const std::string& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return 0;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return it->second->bytes;
+}
+
 const TextureCache::Entry* TextureCache::insert(const std::string& key, SDL_Texture* texture, int w,
-                                                int h) {
+                                                int h, bool forThisFrame) {
     if (auto it = index_.find(key); it != index_.end()) {
         bytes_ -= it->second->bytes;
+        if (it->second->frame == frame_) frameBytes_ -= it->second->bytes;
         SDL_DestroyTexture(it->second->texture);
         lru_.erase(it->second);
         index_.erase(it);
     }
-    std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
-    lru_.push_front({key, texture, w, h, bytes});
+    std::size_t bytes = bytesOf(w, h);
+    lru_.push_front({key, texture, w, h, bytes, 0});
     index_[key] = lru_.begin();
     bytes_ += bytes;
+    if (forThisFrame) use(lru_.front());
     evict();
     return &lru_.front();
 }
 
 void TextureCache::evict() {
-    while (bytes_ > budget_ && lru_.size() > 1) {
+    // From the least recently used end; entries of the current frame are all at the front.
+    while (bytes_ > budget_ && !lru_.empty() && lru_.back().frame != frame_) {
         Entry& old = lru_.back();
         bytes_ -= old.bytes;
         SDL_DestroyTexture(old.texture);
@@ -35,11 +56,17 @@ void TextureCache::evict() {
     }
 }
 
+void TextureCache::setBudget(std::size_t bytes) {
+    budget_ = bytes;
+    evict();
+}
+
 void TextureCache::clear() {
     for (auto& e : lru_) SDL_DestroyTexture(e.texture);
     lru_.clear();
     index_.clear();
     bytes_ = 0;
+    frameBytes_ = 0;
 }
 
 }  // namespace fc

@@ -16,6 +16,7 @@
 #include "ItemMc.h"
 #include "MainGame.h"
 #include "SceneBase.h"
+#include "ScenesShown.h"
 #include "SdlPainter.h"
 #include "SdlServices.h"
 #include "SolvedLevels.h"
@@ -154,8 +155,7 @@ class Snapshots {
     }
     // Every view of a level, one file each, named by its label.
     void levelViews(int level, const std::string& suffix) {
-        std::string scene = level == 1 ? "gameScene" : "gameScene" + std::to_string(level);
-        const fc::Symbol* sym = game_.stage->content().symbol(scene);
+        const fc::Symbol* sym = game_.stage->content().symbol(fc::sceneSymbolOf(level));
         if (!sym) return;  // a chamber not built yet
         for (auto& [label, frame] : sym->labels) {
             showView(label);
@@ -166,13 +166,7 @@ class Snapshots {
     // with the down arrow.
     void showView(const std::string& label) {
         event([&] {
-            auto* scene = game_.find(game_.scene())->as<fc::SceneBase>();
-            if (!scene) return;
-            scene->curRoom = label;
-            if (label.size() == 2)
-                scene->gotoAndStop(label);
-            else
-                scene->goInside(label);
+            if (auto* scene = game_.find(game_.scene())->as<fc::SceneBase>()) scene->show(label);
         });
     }
     void event(const std::function<void()>& fn) { game_.stage->runEvent(fn); }

@@ -1,0 +1,27 @@
+// One picture to rasterise at one pixel size, and what came of it.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "RasterScale.h"
+#include "Symbol.h"
+
+namespace fc {
+
+struct RasterJob {
+    const ArtInfo* art = nullptr;
+    RasterSize size;
+    std::string key;
+    std::shared_ptr<const std::string> svg;  // the file's bytes
+    SDL_Surface* surface = nullptr;
+    bool solid = false;  // every pixel opaque: drawn without blending
+    std::string error;
+
+    // Rasterises `svg` into `surface` (or sets `error`). Safe on any thread.
+    void run();
+};
+
+}  // namespace fc

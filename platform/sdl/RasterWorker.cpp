@@ -1,0 +1,75 @@
+#include "RasterWorker.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "SvgRasterizer.h"
+
+namespace fc {
+
+void RasterJob::run() {
+    if (surface) return;  // already made (copied from the first screen cache)
+    if (!svg) {
+        if (error.empty()) error = "unreadable";
+        return;
+    }
+    surface = SvgRasterizer::rasterize(*svg, size.w, size.h, error);
+    solid = surface && SvgRasterizer::opaque(surface);
+}
+
+RasterWorker::RasterWorker(Uint32 wakeEvent) : wakeEvent_(wakeEvent), thread_([this] { work(); }) {}
+
+RasterWorker::~RasterWorker() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    thread_.join();
+    for (auto& j : done_) SDL_FreeSurface(j.surface);
+}
+
+void RasterWorker::submit(std::vector<RasterJob> jobs) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
+    }
+    wake_.notify_all();
+}
+
+std::vector<RasterJob> RasterWorker::takeDone() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::move(done_);
+}
+
+bool RasterWorker::idle() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queue_.empty() && !busy_ && done_.empty();
+}
+
+void RasterWorker::work() {
+    // Lower priority than the main thread; the band threads a large picture starts inherit it.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        RasterJob job = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        job.run();
+        lock.lock();
+        busy_ = false;
+        done_.push_back(std::move(job));
+        if (wakeEvent_ != 0) {
+            SDL_Event e{};
+            e.type = wakeEvent_;
+            SDL_PushEvent(&e);
+        }
+    }
+}
+
+}  // namespace fc

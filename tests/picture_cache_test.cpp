@@ -1,0 +1,299 @@
+// The desktop's pictures ahead of need: the cache's budget (least recently used dropped
+// first, never what the frame being drawn uses), the views one click away and their
+// pictures read from the content, the background preparation that makes a first visit
+// draw without rasterising, and the renderer choice when OpenGL is a CPU emulation.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "ContentParse.h"
+#include "FirstScreenCache.h"
+#include "FramePictures.h"
+#include "HeadlessGame.h"
+#include "RendererChoice.h"
+#include "ScenesShown.h"
+#include "SdlPainter.h"
+#include "TempDir.h"
+#include "TextureCache.h"
+
+using namespace fc;
+
+namespace {
+
+// A software renderer drawing into a 1280x720 surface, with the font library up.
+struct Canvas {
+    Canvas() {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ok = SDL_Init(SDL_INIT_VIDEO) == 0 && TTF_Init() == 0;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        ok = ok && renderer;
+    }
+    ~Canvas() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        TTF_Quit();
+        SDL_Quit();
+    }
+    SDL_Texture* texture() {
+        return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4,
+                                 4);
+    }
+    Uint32 pixel(int x, int y) const {
+        return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+    }
+    bool ok = false;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+// Waits for the painter's background thread to finish what it was given.
+void settle(SdlPainter& painter) {
+    while (!painter.prefetchIdle()) {
+        painter.adoptPrepared();
+        std::this_thread::yield();
+    }
+}
+
+void paint(SdlPainter& painter, HeadlessGame& game, Canvas& canvas) {
+    painter.paint(*game.stage);
+    SDL_RenderFlush(canvas.renderer);
+}
+
+}  // namespace
+
+TEST(PictureCache, DropsTheLeastRecentlyUsedButNeverWhatTheFrameUses) {
+    Canvas canvas;
+    ASSERT_TRUE(canvas.ok) << SDL_GetError();
+    const std::size_t unit = TextureCache::bytesOf(10, 10);
+    TextureCache cache(3 * unit);
+    cache.newFrame();
+    cache.insert("a", canvas.texture(), 10, 10);
+    cache.insert("b", canvas.texture(), 10, 10);
+    cache.insert("c", canvas.texture(), 10, 10);
+    cache.insert("d", canvas.texture(), 10, 10);
+    EXPECT_EQ(cache.size(), 4u) << "one frame used all four: it keeps them over the budget";
+    EXPECT_EQ(cache.frameBytes(), 4 * unit);
+
+    cache.newFrame();
+    ASSERT_NE(cache.find("a"), nullptr);  // "a" is used again; "b" is now the oldest
+    cache.insert("e", canvas.texture(), 10, 10);
+    EXPECT_FALSE(cache.contains("b"));
+    EXPECT_FALSE(cache.contains("c"));
+    EXPECT_TRUE(cache.contains("a") && cache.contains("d") && cache.contains("e"));
+    EXPECT_EQ(cache.bytes(), 3 * unit);
+
+    // Prepared ahead: most recently used, but not held for the frame.
+    cache.newFrame();
+    EXPECT_EQ(cache.touch("d"), unit);
+    cache.insert("f", canvas.texture(), 10, 10, false);
+    EXPECT_FALSE(cache.contains("a")) << "the oldest goes first";
+    EXPECT_TRUE(cache.contains("d") && cache.contains("e") && cache.contains("f"));
+    EXPECT_EQ(cache.frameBytes(), 0u);
+    EXPECT_EQ(cache.touch("missing"), 0u);
+
+    cache.setBudget(unit);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_TRUE(cache.contains("f"));
+}
+
+TEST(FramePictures, ReadsAFramesPicturesWithTheirPlacesFromTheContent) {
+    Content content;
+    content.art["box"] = {"box", "", 100, 100};
+    content.art["dot"] = {"dot", "", 10, 10};
+    ClassRegistry classes;
+    ContentErrors errors;
+    parseSymbolsFile("test.json", R"({"symbols": {
+      "View": {"frames": 3, "labels": {"a": 1, "b": 2}, "children": [
+        {"picture": "box", "on": "a"},
+        {"picture": "box", "on": "b", "x": 10, "keys": [{"f": 2, "x": 40}, {"f": 3, "x": 90}]},
+        {"symbol": "Kid", "on": "b", "x": 100, "y": 50, "scale": 2},
+        {"picture": "dot", "on": "b", "visible": false}]},
+      "Kid": {"frames": 2, "children": [
+        {"picture": "dot", "on": 1, "x": 5},
+        {"picture": "box", "on": 2}]}}})",
+                     content, errors);
+    finishContent(content, classes, errors);
+    ASSERT_TRUE(errors.empty()) << errors.list[0];
+
+    struct Seen {
+        std::string id;
+        double x, y, scale;
+    };
+    std::vector<Seen> seen;
+    FrameRef ref{content.symbol("View"), 2, Matrix::fromTransform(0, 0, 0.5, 0.5, 0)};
+    forEachPicture(content, ref, [&](const ArtInfo& art, const Matrix& m) {
+        seen.push_back({art.id, m.tx, m.ty, m.scaleX()});
+    });
+    // The key at frame 2 places the box; the nested symbol counts at its first frame; the
+    // hidden dot is left out; all through the view's own transform.
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].id, "box");
+    EXPECT_DOUBLE_EQ(seen[0].x, 20);
+    EXPECT_EQ(seen[1].id, "dot");
+    EXPECT_DOUBLE_EQ(seen[1].x, 55);
+    EXPECT_DOUBLE_EQ(seen[1].y, 25);
+    EXPECT_DOUBLE_EQ(seen[1].scale, 1);
+}
+
+TEST(ViewsOneClickAway, AreTheSideWallsTheHotspotsTargetsAndTheWayBack) {
+    HeadlessGame game;
+    std::vector<FrameRef> refs;
+    viewsOneClickAway(*game.stage, refs);
+    ASSERT_EQ(refs.size(), 1u) << "from the title: the level select";
+    EXPECT_EQ(refs[0].frame, MainGame::kLevelSelectFrame);
+
+    ASSERT_TRUE(game.enterLevel(1));
+    game.frames(61);
+    SceneBase* scene = shownScene(*game.stage);
+    ASSERT_NE(scene, nullptr);
+    struct Case {
+        std::string view;
+        std::vector<std::string> next;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"r1", {"r2", "r4", "r1stone", "r1frontdoor", "r1frame", "doorin"}},
+             {"r4", {"r1", "r3", "r4gui", "r4tf", "r4box", "r4wb"}},
+             {"r2guitop", {"r2guitop2", "r2"}},
+             {"r2guitop2", {"r2guitop"}},
+         }) {
+        game.stage->runEvent([&] { scene->show(c.view); });
+        ASSERT_EQ(game.view(), c.view);
+        EXPECT_EQ(scene->viewsOneClickAway(), c.next) << c.view;
+        std::string shown = viewsOneClickAway(*game.stage, refs);
+        EXPECT_NE(shown.find(c.view), std::string::npos);
+        ASSERT_EQ(refs.size(), c.next.size());
+        for (std::size_t i = 0; i < refs.size(); ++i)
+            EXPECT_EQ(refs[i].frame, scene->frameOf(c.next[i])) << c.view << " -> " << c.next[i];
+    }
+}
+
+TEST(Prefetch, AFirstVisitOfAViewOneClickAwayRasterisesNothing) {
+    Canvas canvas;
+    ASSERT_TRUE(canvas.ok) << SDL_GetError();
+    HeadlessGame game;
+    CollectingLog log;
+    SdlPainter painter(canvas.renderer, sharedContent().folder + "/fonts", log);
+    ASSERT_TRUE(game.enterLevel(1));
+    game.frames(61);
+    paint(painter, game, canvas);
+
+    std::vector<FrameRef> next;
+    viewsOneClickAway(*game.stage, next);
+    painter.prefetch(sharedContent().content, next);
+    settle(painter);
+    for (const char* view : {"r2", "r1", "r1stone"}) {  // a wall, back, a close-up
+        std::size_t before = painter.rasterizedOnDemand();
+        game.stage->runEvent([&] { shownScene(*game.stage)->show(view); });
+        paint(painter, game, canvas);
+        EXPECT_EQ(painter.rasterizedOnDemand(), before) << view << " was not prepared";
+        viewsOneClickAway(*game.stage, next);
+        painter.prefetch(sharedContent().content, next);
+        settle(painter);
+    }
+    EXPECT_LE(painter.cache().bytes(), painter.cache().budget());
+}
+
+TEST(Prefetch, ABudgetSmallerThanOneScreenStillDrawsItWholeAndSaysSoOnce) {
+    Canvas canvas;
+    ASSERT_TRUE(canvas.ok) << SDL_GetError();
+    HeadlessGame game;
+    CollectingLog log;
+    SdlPainter painter(canvas.renderer, sharedContent().folder + "/fonts", log, 1 << 20);
+    ASSERT_TRUE(game.enterLevel(1));
+    game.frames(61);
+    paint(painter, game, canvas);
+    std::size_t rasterized = painter.rasterizedOnDemand();
+    paint(painter, game, canvas);
+    EXPECT_EQ(painter.rasterizedOnDemand(), rasterized) << "the screen shown stays cached";
+    EXPECT_NE(canvas.pixel(640, 360) & 0xffffff, 0u) << "the wall is drawn";
+    std::vector<FrameRef> next;
+    viewsOneClickAway(*game.stage, next);
+    painter.prefetch(sharedContent().content, next);  // no room: nothing is prepared
+    EXPECT_TRUE(painter.prefetchIdle());
+    game.stage->runEvent([&] { shownScene(*game.stage)->show("r2"); });
+    paint(painter, game, canvas);
+    EXPECT_EQ(log.lines.size(), 1u) << "one line about the budget";
+    EXPECT_GT(painter.cache().bytes(), painter.cache().budget());
+}
+
+TEST(RendererChoice, OpenGlOnTheCpuIsToldApartAndThePlayersWishRead) {
+    for (auto [name, emulated] : std::vector<std::pair<std::string, bool>>{
+             {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+             {"softpipe", true},
+             {"Software Rasterizer", true},
+             {"Mesa DRI swrast", true},
+             {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+             {"NVIDIA GeForce GTX 1080/PCIe/SSE2", false},
+             {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
+             {"", false},
+         })
+        EXPECT_EQ(isCpuEmulation(name), emulated) << name;
+    for (auto [value, wish] : std::vector<std::pair<const char*, RendererWish>>{
+             {nullptr, RendererWish::Auto},
+             {"", RendererWish::Auto},
+             {"auto", RendererWish::Auto},
+             {"nonsense", RendererWish::Auto},
+             {"software", RendererWish::Software},
+             {"SOFTWARE", RendererWish::Software},
+             {"accelerated", RendererWish::Accelerated},
+             {"gl", RendererWish::Accelerated},
+         })
+        EXPECT_EQ(rendererWish(value), wish) << (value ? value : "(unset)");
+}
+
+namespace {
+// A job for a w x h picture of `svg`, with a surface of one colour when `colour` is set.
+RasterJob job(const std::string& key, const std::string& svg, int w, int h, Uint32 colour = 0) {
+    RasterJob j;
+    j.key = key;
+    j.size = {w, h};
+    j.svg = std::make_shared<const std::string>(svg);
+    if (colour) {
+        j.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(j.surface, nullptr, colour);
+        j.solid = true;
+    }
+    return j;
+}
+void freeAll(std::vector<RasterJob>& jobs) {
+    for (auto& j : jobs) {
+        SDL_FreeSurface(j.surface);
+        j.surface = nullptr;
+    }
+}
+}  // namespace
+
+TEST(FirstScreenCache, GivesBackOnlyPicturesMadeFromTheSameArtAndSurvivesABadFile) {
+    TempDir dir;
+    FirstScreenCache cache((dir.path / "sub" / "first.bin").string());
+    std::vector<RasterJob> made = {job("p bg 64x32", "<svg bg/>", 64, 32, 0x11223344),
+                                   job("p btn 8x8", "<svg btn/>", 8, 8, 0x55667788)};
+    ASSERT_TRUE(cache.store(made));
+    freeAll(made);
+
+    std::vector<RasterJob> wanted = {
+        job("p bg 64x32", "<svg bg/>", 64, 32), job("p btn 8x8", "<svg btn changed/>", 8, 8),
+        job("p btn 16x16", "<svg btn/>", 16, 16), job("p other 8x8", "<svg other/>", 8, 8)};
+    EXPECT_EQ(cache.fill(wanted), 3u) << "changed art, another size and an unknown picture miss";
+    ASSERT_NE(wanted[0].surface, nullptr);
+    EXPECT_TRUE(wanted[0].solid);
+    EXPECT_EQ(static_cast<const Uint32*>(wanted[0].surface->pixels)[64 * 32 - 1], 0x11223344u);
+    for (std::size_t i = 1; i < wanted.size(); ++i) EXPECT_EQ(wanted[i].surface, nullptr);
+    freeAll(wanted);
+
+    // Cut short, then garbage: nothing is given back, nothing breaks.
+    std::string file = cache.file();
+    std::filesystem::resize_file(file, 100);  // inside the first picture's pixels
+    std::vector<RasterJob> again = {job("p bg 64x32", "<svg bg/>", 64, 32)};
+    EXPECT_EQ(cache.fill(again), 1u);
+    std::ofstream(file, std::ios::binary) << "FCPIX1\n" << std::string(64, '\xff');
+    EXPECT_EQ(cache.fill(again), 1u);
+    EXPECT_EQ(FirstScreenCache((dir.path / "missing.bin").string()).fill(again), 1u);
+    EXPECT_FALSE(FirstScreenCache("").store(made));
+}
