@@ -556,7 +556,7 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
         usedUp(item);
     r().box_t3 = 6;
     for (auto& [wall, overlays] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-             {"r1", {"wood", "hand", "mc_5leng", "sword0", "panop", "chalk"}},
+             {"r1", {"wood", "hand", "mc_5leng", "sword0", "panop", "chalk", "hatchop", "ctop"}},
              {"r2", {"r2t", "sword"}},
              {"r3", {"gin"}},
              {"r4", {"maya", "sboxop", "floorop", "brickop"}},
@@ -572,6 +572,10 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
     }
     EXPECT_EQ(textOf("g2r4/t3/t"), "6");
     EXPECT_FALSE(shown("g2r4/doorop"));
+    // The hand that gave up the prism stays turned on the wall.
+    do click("arrowright");
+    while (g.view() != "r1");
+    EXPECT_EQ(frame("g2_r1/hand"), 2);
 }
 
 TEST_F(Level2Puzzles, TheNicheAndTheNumberLockLampShowTheirStateOnWallAndCloseUp) {

@@ -58,7 +58,9 @@ void registerLevel2Classes(ClassRegistry& r) {
                                                       {"sword0", ""},
                                                       {"blade", ""},
                                                       {"panop", ""},
-                                                      {"chalk", ""}}));
+                                                      {"chalk", ""},
+                                                      {"hatchop", ""},
+                                                      {"ctop", ""}}));
     r.add<g2_r1mo>("g2_r1mo", {{"area1", "1"}, {"area2", "2"}, {"g2_maya", "25"}});
     r.add<g2r1bilu>("g2r1bilu", {{"area1", "1"}, {"tn", "2"}});
     r.add<g2bilu_turn>("g2bilu_turn", {{"area2", "1"}, {"g2_5leng", "33"}});
