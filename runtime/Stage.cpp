@@ -96,7 +96,9 @@ void Stage::schedule(double time, std::function<void()> fn) {
     queue_.push({time, seq_++, std::move(fn)});
 }
 
-double Stage::nextEventTime() const { return queue_.empty() ? -1.0 : queue_.top().time; }
+double Stage::nextEventTime() const {
+    return queue_.empty() ? -1.0 : queue_.top().time;
+}
 
 void Stage::advanceTo(double ms) {
     while (!queue_.empty() && queue_.top().time <= ms) {
@@ -295,6 +297,7 @@ void Stage::pointerUp(Point p) {
     Clip* t = clickTargetAt(p);
     if (t != down.get()) return;
     bool isDouble = lastClickTarget_.lock() == down && now_ - lastClickTime_ <= kDoubleClickMs;
+    lastClickAt_ = p;
     runEvent([&] {
         down->fireClick();
         if (isDouble && !down->removed_) down->fireDoubleClick();

@@ -73,6 +73,8 @@ class Stage {
     bool inputBlocked() const { return inputBlocked_; }
     // The clip that a click at `p` would reach, or nullptr.
     Clip* clickTargetAt(Point p) const;
+    // Where the last click that reached a clip was made (stage units).
+    Point lastClickAt() const { return lastClickAt_; }
 
     // --- drawing ---
     void render(Painter& painter) const;
@@ -134,6 +136,7 @@ class Stage {
     int eventDepth_ = 0;
 
     bool inputBlocked_ = false;
+    Point lastClickAt_{0, 0};
     std::weak_ptr<Clip> downTarget_;
     std::weak_ptr<Clip> lastClickTarget_;
     double lastClickTime_ = -1e9;

@@ -328,6 +328,23 @@ TEST(Messages, ShowForTheirFullLengthAndTheLatestReplacesTheShowingOne) {
     EXPECT_FALSE(popup.playing());
 }
 
+TEST(Messages, ThePopupKeepsClearOfTheClickAndOfTheDownArrow) {
+    HeadlessGame g;
+    ASSERT_TRUE(g.enterLevel(1));
+    Clip& popup = *g.find("msgmc");
+    // A click low in the view (the stone on wall r1), then one high up (the menu button).
+    for (const char* path : {"mg/r1stone", "mg/arrowdown", "menubtn"}) {
+        if (!g.click(path)) continue;
+        Point at = g.stage->lastClickAt();
+        g.root().showmsg("You get a rusty key.");
+        g.frames(10);
+        Rect box = popup.stageBounds();
+        EXPECT_FALSE(box.contains(at)) << path;
+        EXPECT_LE(box.y + box.h, 648) << "the popup ends above the down arrow";
+        if (std::string(path) == "menubtn") g.click("menumc/btn_resume");
+    }
+}
+
 TEST(Music, EachLevelLoopsItsTrackAndMuteResumesWhereItStopped) {
     HeadlessGame g;
     ASSERT_TRUE(g.enterLevel(1));

@@ -198,6 +198,9 @@ void MainGame::drawCodes() {
 
 void MainGame::showmsg(const std::string& text) {
     Clip& popup = at("msgmc");
+    // The popup keeps clear of what the click was about: at the top of the screen, or, for a
+    // click in the upper part, low down but above the down arrow.
+    popup.setY(stage().lastClickAt().y < kPopupLowBelowY ? kPopupLowY : kPopupTopY);
     popup.setVisible(true);
     Clip& field = popup.at("msg/msgtxt");
     field.setAlpha(1.0);

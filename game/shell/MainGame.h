@@ -26,6 +26,9 @@ class MainGame : public Clip {
     static constexpr int kEndingFrame = 14;
     static constexpr int kResultsFrame = 80;
     static int levelFrame(int level) { return 9 + level; }
+    // Where the message popup stands: at the top, or low (its box ends above the down arrow
+    // at y 648) after a click above kPopupLowBelowY.
+    static constexpr double kPopupTopY = 6, kPopupLowY = 572, kPopupLowBelowY = 260;
 
     void onBuilt() override;
 
