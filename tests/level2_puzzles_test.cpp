@@ -604,6 +604,8 @@ TEST_F(Level2Puzzles, TheNicheAndTheNumberLockLampShowTheirStateOnWallAndCloseUp
         visit("r4");
         EXPECT_EQ(shown("g2r4/boxlamp_off"), open == 0) << lit << open;
         EXPECT_EQ(shown("g2r4/boxlamp"), lit == 1 && open == 0) << lit << open;
+        EXPECT_DOUBLE_EQ(g.find("mg2/g2r4/t1")->alpha(), lit == 1 ? 1.0 : 0.3)
+            << "the wall's digits";
         if (open == 0) {
             visit("r4box");
             EXPECT_EQ(shown("g2r4box/lamp"), lit == 1) << lit;
