@@ -175,6 +175,8 @@ TEST_F(Level1Puzzles, TheFrameCodeGoesInByGroupsOfFour) {
 }
 
 TEST_F(Level1Puzzles, TheArrowsTurnAsLinkedAndOpenTheCabinetWithinASecond) {
+    scene().gotoAndStop("r3");
+    EXPECT_FALSE(shown("mg/g1r3/arrs")) << "plain studs until the arrows are set";
     visit("r3guitop");
     auto arrows = [&] { return std::vector<int>{r().arr_i1, r().arr_i2, r().arr_i3, r().arr_i4}; };
     struct Turn {
@@ -207,6 +209,7 @@ TEST_F(Level1Puzzles, TheArrowsTurnAsLinkedAndOpenTheCabinetWithinASecond) {
     EXPECT_EQ(frame("mg/g1r3gui"), 2);
     scene().gotoAndStop("r3");
     EXPECT_EQ(frame("mg/g1r3/gai"), 2);
+    EXPECT_TRUE(shown("mg/g1r3/arrs")) << "the room view shows the solved arrows";
     visit("r3guitop");
     EXPECT_FALSE(g.clickable("mg/r3guitop/arr1")) << "solved: the arrows take no clicks";
 }
@@ -323,8 +326,12 @@ TEST_F(Level1Puzzles, ThePressTurnsOnlyWithTheSheetInAndStaysPressed) {
     visit("r2metal");
     click("mg/g1r2metal/handle");
     EXPECT_EQ(r().handle_click, 1);
-    g.frames(20);
+    const double up = g.find("mg/g1r2metal/screw")->y();
+    g.frames(8);
+    EXPECT_GT(g.find("mg/g1r2metal/screw")->y(), up + 30) << "the screw and its plate go down";
+    g.frames(12);
     EXPECT_EQ(frame("mg/g1r2metal"), 17);
+    EXPECT_EQ(g.find("mg/g1r2metal/screw")->y(), up) << "and back up";
     click("mg/g1r2metal/g1_metalpiece2");
     g.advance(300);
     ASSERT_TRUE(g.click("mg/arrowdown"));
@@ -442,4 +449,18 @@ TEST_F(Level1Puzzles, ClicksDuringAFlightReachNoPuzzlePart) {
     g.advance(200);
     click("mg/g1r1stone/scr/s1");
     EXPECT_EQ(r().scr_i1, 2);
+}
+
+TEST_F(Level1Puzzles, TheTopChestLooksOpenInEveryCloseUpOnceItsKeyIsTaken) {
+    const std::pair<std::string, std::string> views[] = {{"r2guitop", "mg/g1r2guitop/boxop"},
+                                                         {"r2guib", "mg/r2gui/boxop"}};
+    for (const auto& [view, lid] : views) {
+        visit(view);
+        EXPECT_FALSE(shown(lid)) << view;
+    }
+    give("g1_key1");
+    for (const auto& [view, lid] : views) {
+        visit(view);
+        EXPECT_TRUE(shown(lid)) << view;
+    }
 }

@@ -7,6 +7,8 @@ namespace fc {
 void g1r3::setup() {
     MainGame& r = root();
     showFrame("gai", r.g1r3gui_op == 1 ? 2 : 1);
+    // The cabinet front shows the arrows as they stand once set right.
+    showIf("arrs", r.g1r3gui_op == 1);
     showIf("hn1", used("g1_huaniu"));
     showFrame("hn1", r.hn_1);
     showFrame("hn2", r.hn_2);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #if defined(__linux__)
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -35,14 +36,55 @@ bool browserLauncherMissing() {
 }
 }  // namespace
 
+#if defined(__linux__)
+// Runs xdg-open on the address and watches it for a moment: when it finds no browser it
+// exits at once with an error, which SDL's own launch never reports. Still running after
+// that moment means a browser is starting; it is reaped on a later call.
+bool SdlBrowser::launch(const std::string& url) {
+    reapFinished();
+    pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+        execvp("xdg-open", argv);
+        _exit(127);
+    }
+    constexpr int kChecks = 50, kCheckMs = 10;  // half a second at most
+    for (int i = 0; i < kChecks; ++i) {
+        int status = 0;
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (done < 0) return false;
+        SDL_Delay(kCheckMs);
+    }
+    running_.push_back(pid);
+    return true;
+}
+
+void SdlBrowser::reapFinished() {
+    std::vector<int> still;
+    for (int pid : running_) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == 0) still.push_back(pid);
+    }
+    running_.swap(still);
+}
+#endif
+
 bool SdlBrowser::open(const std::string& url) {
     if (browserLauncherMissing()) {
         log_.warn("cannot open " + url + ": no xdg-open to hand it to a browser");
         return false;
     }
+#if defined(__linux__)
+    if (launch(url)) return true;
+    log_.warn("cannot open " + url + ": xdg-open found no browser to show it");
+    return false;
+#else
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     log_.warn("cannot open " + url + " in the browser: " + SDL_GetError());
     return false;
+#endif
 }
 
 void StderrLog::warn(const std::string& message) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Services.h"
 
@@ -18,6 +19,11 @@ class SdlBrowser : public Browser {
     bool open(const std::string& url) override;
 
   private:
+#if defined(__linux__)
+    bool launch(const std::string& url);
+    void reapFinished();
+    std::vector<int> running_;  // xdg-open runs still starting a browser
+#endif
     Log& log_;
 };
 
