@@ -556,7 +556,7 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
         usedUp(item);
     r().box_t3 = 6;
     for (auto& [wall, overlays] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-             {"r1", {"wood", "hand", "mc_5leng", "sword0", "panop", "chalk"}},
+             {"r1", {"wood", "hand", "mc_5leng", "sword0", "panop", "chalk", "hatchop", "ctop"}},
              {"r2", {"r2t", "sword"}},
              {"r3", {"gin"}},
              {"r4", {"maya", "sboxop", "floorop", "brickop"}},
@@ -572,4 +572,43 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
     }
     EXPECT_EQ(textOf("g2r4/t3/t"), "6");
     EXPECT_FALSE(shown("g2r4/doorop"));
+    // The hand that gave up the prism stays turned on the wall.
+    do click("arrowright");
+    while (g.view() != "r1");
+    EXPECT_EQ(frame("g2_r1/hand"), 2);
+}
+
+TEST_F(Level2Puzzles, TheNicheAndTheNumberLockLampShowTheirStateOnWallAndCloseUp) {
+    // The niche: shut before the spire, open with the hand once it is placed, empty once taken.
+    auto niche = [this](bool door, bool hand) {
+        visit("r2");
+        EXPECT_EQ(shown("g2_r2/niche_door"), door);
+        EXPECT_EQ(shown("g2_r2/hand"), hand);
+        visit("r2t1");
+        EXPECT_EQ(shown("g2r2t1/niche_door"), door);
+        EXPECT_EQ(shown("g2r2t1/niche_hand"), hand);
+    };
+    niche(true, false);
+    give("g2_t");
+    select("g2_t");
+    click("g2r2t1/area");
+    EXPECT_FALSE(shown("g2r2t1/niche_door")) << "placing the spire opens the niche at once";
+    EXPECT_TRUE(shown("g2r2t1/niche_hand"));
+    niche(false, true);
+    visit("r2t2");
+    pick("g2r2t2/g2_hand");
+    niche(false, false);
+    // The number lock's lamp: dark until the knob lock is solved, gone with the open lock.
+    for (auto [lit, open] : {std::pair{0, 0}, {1, 0}, {1, 1}}) {
+        r().sbox_lt = lit, r().g2r4box_op = open;
+        visit("r4");
+        EXPECT_EQ(shown("g2r4/boxlamp_off"), open == 0) << lit << open;
+        EXPECT_EQ(shown("g2r4/boxlamp"), lit == 1 && open == 0) << lit << open;
+        EXPECT_DOUBLE_EQ(g.find("mg2/g2r4/t1")->alpha(), lit == 1 ? 1.0 : 0.3)
+            << "the wall's digits";
+        if (open == 0) {
+            visit("r4box");
+            EXPECT_EQ(shown("g2r4box/lamp"), lit == 1) << lit;
+        }
+    }
 }

@@ -629,3 +629,48 @@ TEST_F(Level3Puzzles, EnteringStoresTheLevelOpensOnTheFirstWallAndKeepsWhatWasDo
     click("g3_r1wall/szbtn");
     EXPECT_EQ(frame("g3_r1wall"), 3);
 }
+
+// A wall shows what its close-ups left behind: each case takes an item from its close-up and
+// reads the wall before and after.
+TEST(Level3Walls, ShowWhatTheirCloseUpsLeftBehind) {
+    struct Case {
+        const char* wall;
+        const char* taken;
+        const char* child;   // hidden before, shown after
+        const char* hidden;  // shown before, hidden after ("": none)
+    };
+    const Case cases[] = {
+        {"r2", "g3_eye", "g3_r2/houseop", ""},
+        {"r3", "g3_shovel", "g3_r3/tipped", "g3_r3/handle"},
+        {"r4", "g3_doorkey", "g3_r4/ctop", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wall);
+        InLevel3 t;
+        t.visit(c.wall);
+        EXPECT_FALSE(t.shown(c.child));
+        if (*c.hidden) {
+            EXPECT_TRUE(t.shown(c.hidden));
+        }
+        t.give(c.taken);
+        t.visit("r1");  // the wall is built anew on the next visit
+        t.visit(c.wall);
+        EXPECT_TRUE(t.shown(c.child));
+        if (*c.hidden) {
+            EXPECT_FALSE(t.shown(c.hidden));
+        }
+    }
+}
+
+// The ying sits on the birdhouse door, closed or swung open.
+TEST_F(Level3Puzzles, TheYingOnTheWallSwingsWithTheOpenedDoor) {
+    usedUp("g3_ying");
+    visit("r2");
+    EXPECT_TRUE(shown("g3_r2/ying"));
+    EXPECT_EQ(frame("g3_r2/ying"), 1);
+    give("g3_eye");
+    visit("r1");
+    visit("r2");
+    EXPECT_TRUE(shown("g3_r2/ying"));
+    EXPECT_EQ(frame("g3_r2/ying"), 2);
+}

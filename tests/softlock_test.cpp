@@ -51,6 +51,12 @@ TEST(SoftLockHunt, EveryLevelCanBeFinishedFromStatesOfRandomPlay) {
             g.store->values["level_ok"] = std::int64_t{4};
             RandomPlay play(g, unsigned(seed), {plan.level});
             ASSERT_TRUE(g.enterLevel(plan.level));
+            // The seeds spread their starts over the plan, so that random play also reaches
+            // the puzzles behind a lock it would seldom open by chance.
+            int start = (seed - 1) * int(plan.steps.size() - 1) / seeds;
+            std::string fault;
+            ASSERT_TRUE(Solver(g, plan).headStart(start, fault))
+                << "level " << plan.level << ", seed " << seed << ": " << fault;
             for (int state = 0; state < states; ++state) {
                 for (int e = 0; e < gap; ++e) play.step();
                 deepest = std::max(deepest, RandomPlay::depth(g.root(), plan.level));

@@ -58,7 +58,9 @@ void registerLevel2Classes(ClassRegistry& r) {
                                                       {"sword0", ""},
                                                       {"blade", ""},
                                                       {"panop", ""},
-                                                      {"chalk", ""}}));
+                                                      {"chalk", ""},
+                                                      {"hatchop", ""},
+                                                      {"ctop", ""}}));
     r.add<g2_r1mo>("g2_r1mo", {{"area1", "1"}, {"area2", "2"}, {"g2_maya", "25"}});
     r.add<g2r1bilu>("g2r1bilu", {{"area1", "1"}, {"tn", "2"}});
     r.add<g2bilu_turn>("g2bilu_turn", {{"area2", "1"}, {"g2_5leng", "33"}});
@@ -68,8 +70,10 @@ void registerLevel2Classes(ClassRegistry& r) {
     r.add<g2_r1pan>("g2_r1pan", {{"keyarea", "1"}, {"g2_t", "2"}});
     r.add<g2r1topge>("g2r1topge", plus({{"area5", ""}, {"ct", ""}}, numbered("z", 4, "", "area")));
     r.add<g2r1topgeop>("g2r1topgeop", {{"g2_bang", ""}});
-    r.add<g2_r2>("g2_r2", {{"r2t", ""}, {"sword", ""}, {"qian", ""}, {"hand", ""}});
-    r.add<g2r2t1>("g2r2t1", {{"area", "1"}, {"t", "1"}, {"t", "2"}});
+    r.add<g2_r2>("g2_r2",
+                 {{"r2t", ""}, {"sword", ""}, {"qian", ""}, {"hand", ""}, {"niche_door", ""}});
+    r.add<g2r2t1>("g2r2t1",
+                  {{"area", "1"}, {"t", "1"}, {"t", "2"}, {"niche_door", ""}, {"niche_hand", ""}});
     r.add<g2mct_mv>("g2mct_mv", {{"area1", "1"}});
     r.add<g2r2t2>("g2r2t2", {{"g2_hand", "2"}});
     r.add<g2r2win>("g2r2win", {{"area1", "1"}, {"area2", "2"}, {"pwd1", "2"}});
@@ -93,13 +97,15 @@ void registerLevel2Classes(ClassRegistry& r) {
                               {"nail", ""},
                               {"sboxop", ""},
                               {"lamp", ""},
+                              {"boxlamp", ""},
+                              {"boxlamp_off", ""},
                               {"boxop", ""},
                               {"floorop", ""},
                               {"brickop", ""}}));
     r.add<g2_r4zutai>("g2_r4zutai", {{"area1", "1"}, {"area2", "2"}, {"g2_key1", "3"}});
     r.add<g2r4sbox>("g2r4sbox",
                     plus({{"area1", "1"}, {"area2", "2"}, {"sboxlt", "2"}}, numbered("b", 5, "2")));
-    r.add<g2r4box>("g2r4box", plus(numbered("t", 4, "1", "t"), {{"g2_hole", "2"}}));
+    r.add<g2r4box>("g2r4box", plus(numbered("t", 4, "1", "t"), {{"g2_hole", "2"}, {"lamp", "1"}}));
     r.add<g2r4floor>("g2r4floor", {{"area1", "1"}, {"hoemv", "1"}, {"g2_gin", "2"}});
     r.add<g2_hoemv>("g2_hoemv");
     r.add<g2mc_brick>("g2mc_brick", {{"area1", "1"}, {"broken", "1"}, {"g2_doorkey", "25"}});

@@ -30,8 +30,12 @@ class Level2Clip : public PuzzleClip {
     void placeThenPlay(const std::string& item, int lang, int last, const std::string& prize);
     // Wheels `t1`..`t3` show the sword stone's values.
     void showWheels();
-    // Holders `t1`..`t4` write the number lock's digits into their text fields `t`.
+    // Holders `t1`..`t4` write the number lock's digits into their text fields `t`, dimmed
+    // while the lock has no power.
     void showDigits();
+    // The niche above the pedestal: shut by `door` until the spire is placed, then open with
+    // the metal hand `hand` until it is taken.
+    void showNiche(const std::string& door, const std::string& hand);
 };
 
 }  // namespace fc

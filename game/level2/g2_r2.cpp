@@ -6,7 +6,7 @@ void g2_r2::setup() {
     showIf("r2t", used("g2_t"));
     showIf("sword", used("g2_sword"));
     showIf("qian", !found("g2_tongs"));
-    showIf("hand", used("g2_t") && !found("g2_hand"));
+    showNiche("niche_door", "hand");
 }
 
 }  // namespace fc

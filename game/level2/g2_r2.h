@@ -1,11 +1,11 @@
-// Wall view r2: the placed spire and the inserted sword.
+// Wall view r2: the placed spire, the niche it opens and the inserted sword.
 #pragma once
 
-#include "PuzzleClip.h"
+#include "Level2Clip.h"
 
 namespace fc {
 
-class g2_r2 : public PuzzleClip {
+class g2_r2 : public Level2Clip {
   protected:
     void setup() override;
 };

@@ -19,6 +19,9 @@ void g2r4::setup() {
     showIf("sboxop/k3", used("g2_bang"));
     showIf("lamp", r.sbox_lt == 1);
     showIf("boxop", r.g2r4box_op == 1);
+    // The number lock's own lamp: dark until the knob lock powers it, gone once it is open.
+    showIf("boxlamp_off", r.g2r4box_op != 1);
+    showIf("boxlamp", r.sbox_lt == 1 && r.g2r4box_op != 1);
     showIf("floorop", used("g2_hole"));
     showIf("brickop", used("g2_brick"));
 }

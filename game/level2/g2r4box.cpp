@@ -5,10 +5,6 @@
 
 namespace fc {
 
-namespace {
-constexpr double kDimmed = 0.3;
-}
-
 void g2r4box::setup() {
     setFrameScript(2, [this] { offerItem("g2_hole"); });
     if (root().g2r4box_op == 1) {
@@ -16,9 +12,10 @@ void g2r4box::setup() {
         return;
     }
     showDigits();
+    // Until the knob lock is solved its lamp here stays dark and the digits dim.
+    showIf("lamp", root().sbox_lt == 1);
     for (int i = 0; i < 4; ++i) {
         std::string holder = "t" + std::to_string(i + 1);
-        at(holder).setAlpha(root().sbox_lt == 1 ? 1.0 : kDimmed);
         at(holder).setOnClick([this, i] {
             MainGame& r = root();
             if (r.sbox_lt != 1) return;

@@ -68,6 +68,7 @@ class Snapshots {
             if (!game_.enterLevel(level)) fail("cannot enter level " + std::to_string(level));
             game_.frames(61);
             levelViews(level, "");
+            if (level == 3) level3Steps();
             if (level == 4) level4Steps();
             fc::solveLevel(game_.root(), level);
             levelViews(level, "_solved");
@@ -153,6 +154,42 @@ class Snapshots {
         for (const char* wall : {"r1", "r2", "r3", "r4"}) {
             showView(wall);
             shot(std::string("level1_") + wall + "_midway");
+        }
+    }
+    // Chamber III halfway: the looks between a close-up's start and its end, and the walls
+    // that must show them.
+    void level3Steps() {
+        fc::MainGame& r = game_.root();
+        auto find = [&](const char* item) { r.item(item)->finds = 1; };
+        auto use = [&](const char* item) {
+            find(item);
+            r.item(item)->puton = true;
+        };
+        use("g3_ying");
+        showView("r2-house");
+        click("mg3/g3_r2house/area2");
+        game_.frames(30);
+        shot("level3_r2-house_open");
+        use("g3_szbtn");
+        showView("r1-wall");
+        shot("level3_r1-wall_button");
+        use("g3_statue");
+        showView("r4-guan");
+        shot("level3_r4-guan_statue");
+        use("g3_bookpage");
+        showView("r4-book");
+        event([&] { game_.find("mg3/g3_r4book")->gotoAndStop(3); });
+        game_.frames(40);
+        shot("level3_r4-book_page");
+        find("g3_eye");
+        find("g3_shovel");
+        find("g3_doorkey");
+        use("g3_star");
+        use("g3_sun");
+        r.g3_teng1 = 1;
+        for (const char* wall : {"r2", "r3", "r4"}) {
+            showView(wall);
+            shot(std::string("level3_") + wall + "_midway");
         }
     }
     // Chamber IV between its start and its end: what each close-up shows once opened.

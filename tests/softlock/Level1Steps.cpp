@@ -132,8 +132,12 @@ LevelPlan level1() {
          [](Solver& s) { return s.combine("g1_salun", "g1_key1", "g1_salun"); }},
         {"box", found("g1_bangtou"), usedUp("g1_salun"),
          [](Solver& s) {
-             return s.wall("r3") && s.open("r3box", "r3box") &&
-                    s.use("g1_key1", "mg/g1_r3box/lock") && s.pick("mg/g1_r3box/g1_bangtou");
+             if (!s.wall("r3") || !s.open("r3box", "r3box")) return false;
+             // Unlocked before, the box opens on a click on the lock.
+             if (s.used("g1_key1") && s.g.find("mg/g1_r3box")->currentFrame() == 1 &&
+                 !s.click("mg/g1_r3box/lock"))
+                 return false;
+             return s.use("g1_key1", "mg/g1_r3box/lock") && s.pick("mg/g1_r3box/g1_bangtou");
          }},
         {"warhammer", usedUp("g1_bangtou"),
          [](MainGame& r) { return r.found("g1_stick") && r.found("g1_bangtou"); },
@@ -189,7 +193,10 @@ LevelPlan level1() {
         {"door", [](MainGame&) { return false; },
          [](MainGame& r) { return r.found("g1_bricks") && r.found("g1_wood"); },
          [](Solver& s) {
-             if (!s.wall("r1") || !s.open("r1frontdoor", "r1frontdoor") ||
+             // Unlocked, the door is left from the wall: its foot no longer opens.
+             if (!s.wall("r1")) return false;
+             if (s.used("g1_doorkey")) return s.click("mg/door2");
+             if (!s.open("r1frontdoor", "r1frontdoor") ||
                  !s.use("g1_bricks", "mg/g1r1doorfront/area1") ||
                  !s.use("g1_wood", "mg/g1r1doorfront/area2") || !s.click("mg/g1r1doorfront/area3"))
                  return false;

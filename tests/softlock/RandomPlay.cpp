@@ -107,9 +107,15 @@ void RandomPlay::leaveAndReturn() {
 }
 
 void RandomPlay::step() {
+    // A play held to some levels keeps every level open, as a finished game would: a deleted
+    // save would otherwise lock them and hold the play in the first chamber.
+    if (levels_.size() < 4) g_.store->values["level_ok"] = std::int64_t{4};
     int roll = std::uniform_int_distribution<int>(0, 99)(rng_);
-    if (level() == 0)
+    int at = level();
+    if (at == 0)
         clickSomething("");
+    else if (std::find(levels_.begin(), levels_.end(), at) == levels_.end())
+        leaveAndReturn();  // wandered into a level not its own
     else if (roll < 55)
         clickSomething(g_.scene());
     else if (roll < 75)

@@ -100,8 +100,8 @@ bool Solver::open(const std::string& hotspot, const std::string& closeUp) {
     return false;
 }
 
-bool Solver::pick(const std::string& path) {
-    std::string item = path.substr(path.rfind('/') + 1);
+bool Solver::pick(const std::string& path, std::string item) {
+    if (item.empty()) item = path.substr(path.rfind('/') + 1);
     if (found(item)) return true;
     if (!click(path)) return false;
     g.advance(301);  // the flight
@@ -162,8 +162,16 @@ std::string Solver::describe() {
 }
 
 bool Solver::finish(std::string& fault) {
+    return play(4 * int(plan.steps.size()), false, fault);
+}
+
+bool Solver::headStart(int steps, std::string& fault) {
+    return play(steps, true, fault);
+}
+
+bool Solver::play(int rounds, bool beforeExit, std::string& fault) {
     int exitFrame = plan.level < 4 ? MainGame::levelFrame(plan.level + 1) : MainGame::kEndingFrame;
-    for (int round = 0; round < 4 * int(plan.steps.size()); ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const Step* next = nullptr;
         for (auto& step : plan.steps)
             if (!step.done(g.root()) && step.ready(g.root())) {
@@ -174,6 +182,7 @@ bool Solver::finish(std::string& fault) {
             fault = "soft lock: no step can be taken (" + describe() + ")";
             return false;
         }
+        if (beforeExit && next == &plan.steps.back()) return true;
         failedAt.clear();
         if (!next->run(*this)) {
             fault = "step '" + next->name + "' failed at " + failedAt + " (" + describe() + ")";
@@ -186,6 +195,7 @@ bool Solver::finish(std::string& fault) {
             return false;
         }
     }
+    if (beforeExit) return true;
     fault = "steps go round in circles (" + describe() + ")";
     return false;
 }

@@ -45,6 +45,8 @@ class Solver {
     // Plays the level from the state it finds to the exit. On failure `fault` says which
     // step could not be taken, or that none could (a soft lock), and the state.
     bool finish(std::string& fault);
+    // Takes the first `steps` steps that are due, never the exit: a head start for random play.
+    bool headStart(int steps, std::string& fault);
 
     // --- moves the steps are written with; each fails (false) when its click cannot reach ---
     bool click(const std::string& path);
@@ -56,7 +58,9 @@ class Solver {
     bool wall(const std::string& label);
     // A click on a scene hotspot that must open `closeUp`.
     bool open(const std::string& hotspot, const std::string& closeUp);
-    bool pick(const std::string& path);
+    // Picks up the item at `path`: the clip of that name, or `item` when `path` is the spot
+    // that hands it over.
+    bool pick(const std::string& path, std::string item = "");
     bool select(const std::string& item);
     bool use(const std::string& item, const std::string& spot);
     // Opens the viewer on `viewed`, selects `other` and clicks the viewer's `picture`.
@@ -71,6 +75,10 @@ class Solver {
     HeadlessGame& g;
     const LevelPlan& plan;
     std::string failedAt;  // the last click that could not be made
+
+  private:
+    // At most `rounds` steps; with `beforeExit` it stops, content, before the exit.
+    bool play(int rounds, bool beforeExit, std::string& fault);
 };
 
 }  // namespace fc
