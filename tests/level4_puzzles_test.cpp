@@ -110,6 +110,7 @@ TEST_F(Level4Puzzles, TheWallsDropWhatWasTakenAndKeepWhatWasOpened) {
     EXPECT_EQ(frame("g4_r3/box"), 2);
     EXPECT_TRUE(shown("g4_r3/box/cube"));
     EXPECT_FALSE(shown("g4_r3/drawer"));
+    EXPECT_TRUE(shown("g4_r3/ghost")) << "the pedestal shows the figure's outline";
     give("g4_cube");
     give("g4_wing");
     wall("r4");
@@ -348,6 +349,7 @@ TEST_F(Level4Puzzles, TheDeskAndTheFigureMustBePressedAgainAfterAVisit) {
     EXPECT_EQ(frame("g4_r3tai"), 2);
     down();
     EXPECT_TRUE(shown("g4_r3/man"));
+    EXPECT_FALSE(shown("g4_r3/ghost")) << "the figure stands where its outline was";
     EXPECT_TRUE(shown("g4_r3/halfy"));
 }
 

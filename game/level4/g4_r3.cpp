@@ -11,6 +11,7 @@ void g4_r3::setup() {
     showIf("drawer", found("g4_wing"));
     showIf("halfy", used("g4_halfy"));
     showIf("man", used("g4_man"));
+    showIf("ghost", !used("g4_man"));
 }
 
 }  // namespace fc
