@@ -90,7 +90,33 @@ TEST_F(Level4Puzzles, TheFloorLidComesBackClosedAndOpensOnTheStarPlateOrItsEmpty
     EXPECT_EQ(frame("g4_r1floor"), 21);
     EXPECT_FALSE(shown("g4_r1floor/g4_stars"));
     down();
-    EXPECT_EQ(frame("g4_r1/lid"), 2) << "the wall shows the broken bolt";
+    EXPECT_EQ(frame("g4_r1/lid"), 3) << "the wall shows the opened lid once the plate is out";
+}
+
+TEST_F(Level4Puzzles, TheWallsDropWhatWasTakenAndKeepWhatWasOpened) {
+    EXPECT_TRUE(shown("g4_r1/paper"));
+    EXPECT_EQ(frame("g4_r1/lid"), 1);
+    visit("r1-doortop");
+    take("g4_r1top/g4_paper");
+    down();
+    EXPECT_FALSE(shown("g4_r1/paper")) << "the scroll left the door's top";
+    r().item("g4_mallet")->puton = true;
+    wall("r2");
+    wall("r1");
+    EXPECT_EQ(frame("g4_r1/lid"), 2) << "the broken bolt, the lid not yet opened";
+
+    r().g4_r3ctop = 1;
+    wall("r3");
+    EXPECT_EQ(frame("g4_r3/box"), 2);
+    EXPECT_TRUE(shown("g4_r3/box/cube"));
+    EXPECT_FALSE(shown("g4_r3/drawer"));
+    EXPECT_TRUE(shown("g4_r3/ghost")) << "the pedestal shows the figure's outline";
+    give("g4_cube");
+    give("g4_wing");
+    wall("r4");
+    wall("r3");
+    EXPECT_FALSE(shown("g4_r3/box/cube")) << "the block left the open box";
+    EXPECT_TRUE(shown("g4_r3/drawer")) << "the desk's drawer stays open once the wing is out";
 }
 
 TEST_F(Level4Puzzles, TheDoorStaysOpenOnReturnAndTheScrollIsNeverUsedUp) {
@@ -323,6 +349,7 @@ TEST_F(Level4Puzzles, TheDeskAndTheFigureMustBePressedAgainAfterAVisit) {
     EXPECT_EQ(frame("g4_r3tai"), 2);
     down();
     EXPECT_TRUE(shown("g4_r3/man"));
+    EXPECT_FALSE(shown("g4_r3/ghost")) << "the figure stands where its outline was";
     EXPECT_TRUE(shown("g4_r3/halfy"));
 }
 

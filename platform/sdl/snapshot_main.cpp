@@ -69,6 +69,7 @@ class Snapshots {
             game_.frames(61);
             levelViews(level, "");
             if (level == 3) level3Steps();
+            if (level == 4) level4Steps();
             fc::solveLevel(game_.root(), level);
             levelViews(level, "_solved");
         }
@@ -103,12 +104,13 @@ class Snapshots {
 
   private:
     // Chamber I between its start and its end: the looks that only a step of play shows.
+    // Marks an item as found and used up, as if the player had got that far.
+    void use(const char* item) {
+        game_.root().item(item)->finds = 1;
+        game_.root().item(item)->puton = true;
+    }
     void level1Steps() {
         fc::MainGame& r = game_.root();
-        auto use = [&](const char* item) {
-            r.item(item)->finds = 1;
-            r.item(item)->puton = true;
-        };
         use("g1_arrow");
         showView("r1frame");
         click("mg/g1r1frame/btn1");
@@ -188,6 +190,42 @@ class Snapshots {
         for (const char* wall : {"r2", "r3", "r4"}) {
             showView(wall);
             shot(std::string("level3_") + wall + "_midway");
+        }
+    }
+    // Chamber IV between its start and its end: what each close-up shows once opened.
+    void level4Steps() {
+        fc::MainGame& r = game_.root();
+        showView("r2-taninner");
+        click("mg4/g4_r2tanin/btn");
+        game_.frames(12);
+        shot("level4_r2-taninner_digits");
+        use("g4_yhandle");
+        showView("r2-chick");
+        event([&] { game_.find("mg4/g4_r2chick/ct")->setVisible(true); });
+        shot("level4_r2-chick_open");
+        use("g4_halfy");
+        showView("r3-xdesk");
+        click("mg4/g4_r3xdesk/area2");
+        game_.frames(24);
+        shot("level4_r3-xdesk_open");
+        use("g4_stars");
+        showView("r4-box");
+        click("mg4/g4_r4box/area2");
+        game_.frames(10);
+        shot("level4_r4-box_open");
+        use("g4_metalstick");
+        showView("r4-d");
+        shot("level4_r4-d_installed");
+        use("g4_man");
+        r.item("g4_man")->finds = 0;
+        showView("r3-gui");
+        click("mg4/g4_r3tai/area2");
+        game_.frames(14);
+        shot("level4_r3-gui_open");
+        game_.frames(80);
+        for (const char* wall : {"r1", "r2", "r3", "r4"}) {
+            showView(wall);
+            shot(std::string("level4_") + wall + "_midway");
         }
     }
     // Every view of a level, one file each, named by its label.
