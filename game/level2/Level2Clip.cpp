@@ -19,19 +19,10 @@ gameScene2* Level2Clip::scene2() const {
     return dynamic_cast<gameScene2*>(scene());
 }
 
-void Level2Clip::placeOn(const std::string& spot, const std::string& item, int lang) {
-    if (used(item)) {
-        gotoAndStop(2);
-        return;
-    }
-    useItemOn(spot, item, lang, [this] { gotoAndStop(2); });
-}
-
 void Level2Clip::placeThenPlay(const std::string& item, int lang, int last,
                                const std::string& prize) {
     holdAtEnd(last, prize);
-    setFrameScript(2, [this] { at("area2").setOnClick([this] { gotoAndPlay(3); }); });
-    placeOn("area1", item, lang);
+    placeThenPress("area1", item, lang, "area2", 3);
 }
 
 void Level2Clip::showWheels() {

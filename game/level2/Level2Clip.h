@@ -22,11 +22,8 @@ class Level2Clip : public PuzzleClip {
   protected:
     // The level 2 scene this clip sits in, or nullptr (a clip shown anywhere else).
     gameScene2* scene2() const;
-    // Frame 1 takes `item` at `spot` (message `lang`) and frame 2 shows it in place; a clip
-    // whose item is used up starts on frame 2.
-    void placeOn(const std::string& spot, const std::string& item, int lang);
-    // As placeOn at `area1`; then `area2` of frame 2 plays on from frame 3 to `last`, where
-    // the clip holds and offers `prize`.
+    // Frame 1 takes `item` at `area1` (message `lang`); then `area2` of frame 2 plays on from
+    // frame 3 to `last`, where the clip holds and offers `prize`.
     void placeThenPlay(const std::string& item, int lang, int last, const std::string& prize);
     // Wheels `t1`..`t3` show the sword stone's values.
     void showWheels();

@@ -4,7 +4,7 @@ namespace fc {
 
 void g2_r1pan::setup() {
     setFrameScript(2, [this] { offerItem("g2_t"); });
-    placeOn("keyarea", "g2_key1", 67);
+    openedBy("keyarea", "g2_key1", 67, 2);
 }
 
 }  // namespace fc

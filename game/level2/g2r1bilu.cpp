@@ -3,7 +3,7 @@
 namespace fc {
 
 void g2r1bilu::setup() {
-    placeOn("area1", "g2_hand", 60);
+    openedBy("area1", "g2_hand", 60, 2);
 }
 
 }  // namespace fc

@@ -11,7 +11,7 @@ void g2r1biluce::setup() {
         for (int i = 0; i < 3; ++i)
             at("t" + std::to_string(i + 1)).setText(std::to_string(code[i]));
     });
-    placeOn("area1", "g2_chalk", 66);
+    openedBy("area1", "g2_chalk", 66, 2);
 }
 
 }  // namespace fc

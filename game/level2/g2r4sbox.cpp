@@ -33,7 +33,7 @@ void g2r4sbox::setup() {
             showIf("area2", false);
         });
     });
-    placeOn("area1", "g2_tongs", 62);
+    openedBy("area1", "g2_tongs", 62, 2);
 }
 
 void g2r4sbox::showKnobs() {

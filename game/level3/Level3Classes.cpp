@@ -22,7 +22,6 @@
 #include "g3_r3wallct.h"
 #include "g3_r4.h"
 #include "g3_r4book.h"
-#include "g3_r4doorf.h"
 #include "g3_r4doorfront.h"
 #include "g3_r4guan.h"
 #include "g3_r4st.h"
@@ -78,7 +77,6 @@ void registerLevel3Classes(ClassRegistry& r) {
                            {"star", ""},
                            {"sun", ""},
                            {"moon", ""}});
-    r.add<g3_r4doorf>("g3_r4doorf");
     r.add<g3_r4guan>("g3_r4guan",
                      {{"area1", "1"}, {"area2", "2"}, {"g3_sun", "17"}, {"g3_sun", "20"}});
     r.add<g3_r4book>(

@@ -20,6 +20,7 @@ void SceneBase::onBuilt() {
         setFrameScript(label, [this, label] {
             initArrowEvent();
             wireHotspots(label);
+            onWallEntered(label);
         });
     }
     // Close-ups with an entry script: those that set curRoom and those that wire hotspots.

@@ -57,6 +57,8 @@ class SceneBase : public Clip {
 
   protected:
     virtual const ViewMap& viewMap() const = 0;
+    // Runs at the end of a wall view's entry script, for a level's own wall rules.
+    virtual void onWallEntered(const std::string& /*wall*/) {}
     // A hotspot with a condition of its own; returns true when it handled the click.
     virtual bool onHotspot(const std::string& /*hotspot*/) { return false; }
     MainGame& root() const;

@@ -1,5 +1,7 @@
 #include "gameScene3.h"
 
+#include "MainGame.h"
+
 namespace fc {
 
 const ViewMap& gameScene3::levelMap() {
@@ -39,6 +41,10 @@ const ViewMap& gameScene3::levelMap() {
         return m;
     }();
     return map;
+}
+
+void gameScene3::onWallEntered(const std::string& wall) {
+    if (wall == "r4") at("r4doorf").setVisible(!root().usedUp("g3_axe"));
 }
 
 }  // namespace fc
