@@ -9,6 +9,8 @@
 # Usage: bench/run_bench.sh BUILD_DIR [RUNS]   (RUNS: start-ups per program, default 7)
 # FC_BENCH_GAME=PROGRAM measures another build of the game (an older one, say) with this
 # build's tools and floor.
+# FC_BENCH_PARTS="startup clicks memory idle frames" (any of them) runs only those parts; the
+# memory part sets the game beside the floor only when the start-up part ran before it.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -38,8 +40,14 @@ cleanup() {
 }
 trap cleanup EXIT
 # A fresh home: the game's save goes there, not into the user's.
-export HOME=$work/home XDG_DATA_HOME=""
+export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share
 mkdir -p "$HOME"
+# A store with every chamber open, as after finishing the first three, so that the visit run
+# can walk all four chambers; written afresh before each run.
+open_all_chambers() {
+    mkdir -p "$XDG_DATA_HOME/FourChambers/FourChambers"
+    printf '{"level_ok": 3}\n' > "$XDG_DATA_HOME/FourChambers/FourChambers/mylocalsave.json"
+}
 
 exec 3> "$work/display"
 Xvfb -displayfd 3 -br -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
@@ -52,6 +60,7 @@ done
 [ -s "$work/display" ] || { echo "run_bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
+want() { [[ " ${FC_BENCH_PARTS:-startup clicks memory idle frames} " == *" $1 "* ]]; }
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 p95() { sort -n | awk '{v[NR] = $1} END {i = int(NR * 0.95 + 0.999); if (i < 1) i = 1; print v[i]}'; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -72,6 +81,7 @@ start_once() {
     echo "$(awk '/^first-pixel/ {print $2}' "$work/one.txt") $(awk '/^rss-end/ {print $2}' "$work/one.txt")" >> "$out"
 }
 
+if want startup; then
 echo "== start-up: exec to the first non-black pixel on the display, read from outside"
 echo "   ($runs interleaved runs each after one warm-up; load average before: $(load))"
 for c in "${configs[@]}"; do
@@ -100,14 +110,17 @@ for c in "${configs[@]}"; do
     echo "$fr" > "$work/$name.floor_rss"
 done
 echo "load average after: $(load)"
+fi
 echo "the game's own choice here: $("$watch" -- "$game" 2>&1 | grep '^renderer' || echo '?')"
 
+if want clicks; then
 echo "== click to pixels: button release to the first changed pixel, read from outside"
 echo "   (each click once the game has used no CPU for a second: what is one click away is ready)"
 "$plan" > "$work/plan.txt"
 mapfile -t clicks < <(awk '{print "--click"; print $1 "," $2}' "$work/plan.txt")
 for c in "${configs[@]}"; do
     IFS='|' read -r name game_env floor_env <<< "$c"
+    open_all_chambers
     env $game_env "$watch" --settle 1000 "${clicks[@]}" -- "$game" > "$work/clicks.txt" 2> /dev/null
     paste -d' ' <(awk '/^click/ {print $3}' "$work/clicks.txt") "$work/plan.txt" > "$work/timed.txt"
     echo "$name renderer ($(awk '$4 != "enter"' "$work/timed.txt" | wc -l) view changes):"
@@ -122,7 +135,9 @@ for c in "${configs[@]}"; do
     [ -n "$slow" ] && echo "  over 16.7 ms: $slow"
     awk '/^rss-end/ {printf "  resident memory after these visits: %.1f MB\n", $2 / 1024}' "$work/clicks.txt"
 done
+fi
 
+if want memory; then
 echo "== resident memory over view changes (every view of every built chamber, in turn)"
 for c in "${configs[@]}"; do
     IFS='|' read -r name game_env floor_env <<< "$c"
@@ -141,7 +156,7 @@ for c in "${configs[@]}"; do
     wait "$game_pid" 2>/dev/null || true
     game_pid=""
     rm -f "$work/tour"
-    f=$(cat "$work/$name.floor_rss")
+    f=$(cat "$work/$name.floor_rss" 2>/dev/null || echo 0)  # 0: the start-up part did not run
     if [ -z "$first" ] || [ -z "$last" ]; then
         echo "$name renderer: the game has no tour (FC_BENCH_TOUR) or it did not finish"
         continue
@@ -150,7 +165,9 @@ for c in "${configs[@]}"; do
         printf "%s renderer: after one round %.1f MB, after 1000 view changes (%d rounds) %.1f MB;\n", r, a / 1024, n, b / 1024
         printf "  floor %.1f MB: game minus floor %.1f MB after one round, %.1f MB at the end\n", f / 1024, (a - f) / 1024, (b - f) / 1024 }'
 done
+fi
 
+if want idle; then
 echo "== CPU on a still screen (the title, 10 s after 2 s of start-up)"
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }  # utime + stime
 "$game" > "$work/idle.log" 2>&1 &
@@ -169,9 +186,12 @@ awk -v d="$((after - before))" -v hz="$(getconf CLK_TCK)" \
 if grep -q "cannot open the audio device" "$work/idle.log"; then sound="no sound device: the game ran silent"; else sound="sound device open"; fi
 awk -v k="$hwm" -v s="$sound" 'BEGIN {printf "peak resident memory of that run: %.1f MB (%s)\n", k / 1024, s}'
 
+fi
+if want frames; then
 echo "== CPU per frame through the painter (software renderer, 1280x720, cache warm)"
 if [ -x "$frames" ]; then
     "$frames" --benchmark_min_time=0.5
 else
     echo "frame_bench was not built (Google Benchmark missing)"
+fi
 fi

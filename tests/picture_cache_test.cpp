@@ -222,6 +222,42 @@ TEST(Prefetch, ABudgetSmallerThanOneScreenStillDrawsItWholeAndSaysSoOnce) {
     EXPECT_GT(painter.cache().bytes(), painter.cache().budget());
 }
 
+TEST(Prefetch, ARendererLostMidRunIsReplacedAndEveryPictureDrawnAgainOnTheNewOne) {
+    Canvas canvas;
+    ASSERT_TRUE(canvas.ok) << SDL_GetError();
+    HeadlessGame game;
+    CollectingLog log;
+    SdlPainter painter(canvas.renderer, sharedContent().folder + "/fonts", log);
+    ASSERT_TRUE(game.enterLevel(1));
+    game.frames(61);
+    paint(painter, game, canvas);
+    std::vector<Uint32> before(static_cast<const Uint32*>(canvas.surface->pixels),
+                               static_cast<const Uint32*>(canvas.surface->pixels) + 1280 * 720);
+    // The device goes while pictures are still being prepared for the views a click away:
+    // its textures go with it (dropped before it is destroyed), the prepared pictures land
+    // on the new one.
+    std::vector<FrameRef> next;
+    viewsOneClickAway(*game.stage, next);
+    painter.prefetch(sharedContent().content, next);
+    painter.setRenderer(nullptr);
+    EXPECT_EQ(painter.cache().bytes(), 0u);
+    SDL_DestroyRenderer(canvas.renderer);
+    SDL_FillRect(canvas.surface, nullptr, 0);
+    canvas.renderer = SDL_CreateSoftwareRenderer(canvas.surface);
+    ASSERT_NE(canvas.renderer, nullptr) << SDL_GetError();
+    painter.setRenderer(canvas.renderer);
+    settle(painter);
+    paint(painter, game, canvas);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(),
+                           static_cast<const Uint32*>(canvas.surface->pixels)))
+        << "the same screen on the new renderer";
+    std::size_t rasterized = painter.rasterizedOnDemand();
+    game.stage->runEvent([&] { shownScene(*game.stage)->show("r2"); });
+    paint(painter, game, canvas);
+    EXPECT_EQ(painter.rasterizedOnDemand(), rasterized) << "what was prepared was kept";
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST(RendererChoice, OpenGlOnTheCpuIsToldApartAndThePlayersWishRead) {
     for (auto [name, emulated] : std::vector<std::pair<std::string, bool>>{
              {"llvmpipe (LLVM 15.0.6, 256 bits)", true},

@@ -68,6 +68,7 @@ class Snapshots {
             if (!game_.enterLevel(level)) fail("cannot enter level " + std::to_string(level));
             game_.frames(61);
             levelViews(level, "");
+            if (level == 2) level2Steps();
             if (level == 3) level3Steps();
             if (level == 4) level4Steps();
             fc::solveLevel(game_.root(), level);
@@ -155,6 +156,15 @@ class Snapshots {
             showView(wall);
             shot(std::string("level1_") + wall + "_midway");
         }
+    }
+    // Chamber II: the sword box with its lid up, the brick inside.
+    void level2Steps() {
+        use("g2_sword");
+        game_.root().item("g2_brick")->finds = 0;
+        showView("r2box");
+        click("mg2/g2r2box/area2");
+        game_.frames(24);
+        shot("level2_r2box_open");
     }
     // Chamber III halfway: the looks between a close-up's start and its end, and the walls
     // that must show them.
