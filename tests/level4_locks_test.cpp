@@ -237,6 +237,21 @@ TEST_F(Level4Locks, EachTileTurnsItselfAndItsNeighboursWithoutWrapping) {
     }
 }
 
+TEST_F(Level4Locks, EveryTileAndTheChestButtonTakeClicksOverAllTheyDraw) {
+    std::vector<std::pair<std::string, std::string>> spots = {{"r2-taninner", "g4_r2tanin/btn"}};
+    for (int t = 1; t <= 16; ++t)
+        spots.push_back({"r3-taitop", "g4_r3taitop/b" + std::to_string(t)});
+    for (auto& [view, path] : spots) {
+        if (g.view() != view) visit(view);
+        Clip* spot = g.find("mg4/" + path);
+        Rect b = spot->stageBounds();
+        for (Point p : {Point{b.x + 4, b.y + 4}, Point{b.x + b.w - 4, b.y + 4},
+                        Point{b.x + b.w / 2, b.y + b.h / 2}, Point{b.x + 4, b.y + b.h - 4},
+                        Point{b.x + b.w - 4, b.y + b.h - 4}})
+            EXPECT_EQ(g.stage->clickTargetAt(p), spot) << path << " at " << p.x << "," << p.y;
+    }
+}
+
 TEST_F(Level4Locks, BothFourClickSolutionsOpenTheCompartmentWithinHalfASecond) {
     for (std::vector<int> set : {std::vector<int>{3, 5, 12, 14}, {2, 8, 9, 15}}) {
         InLevel4 p;

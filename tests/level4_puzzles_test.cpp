@@ -213,6 +213,35 @@ TEST_F(Level4Puzzles, BoxesOfTheFourthWallReplayTheirPressOnEveryVisit) {
     EXPECT_TRUE(shown("g4_r4/stars"));
 }
 
+TEST_F(Level4Puzzles, TheStarBoxShowsItsClaspUntilTheKnobIsTakenHereAndOnTheWall) {
+    wall("r4");
+    EXPECT_FALSE(shown("g4_r4/boxopen"));
+    give("g4_stars");
+    visit("r4-box");
+    use("g4_stars", "mg4/g4_r4box/area1");
+    EXPECT_TRUE(shown("g4_r4box/clasp"));
+    EXPECT_FALSE(shown("g4_r4box/opened"));
+    revisit("r4-box");
+    EXPECT_TRUE(shown("g4_r4box/clasp")) << "pressed or not, the knob is still inside";
+    down();
+    EXPECT_FALSE(shown("g4_r4/boxopen"));
+    visit("r4-box");
+    tap("g4_r4box/area2");
+    g.frames(9);
+    take("g4_r4box/g4_handle");
+    for (int f : {2, 4}) {
+        revisit("r4-box");
+        if (f > 2) {
+            tap("g4_r4box/area2");
+            g.frames(f - 2);
+        }
+        EXPECT_FALSE(shown("g4_r4box/clasp")) << "frame " << frame("g4_r4box");
+        EXPECT_TRUE(shown("g4_r4box/opened")) << "frame " << frame("g4_r4box");
+    }
+    down();
+    EXPECT_TRUE(shown("g4_r4/boxopen"));
+}
+
 TEST_F(Level4Puzzles, TheCabinetOpensOnItsKeyAndStaysOpen) {
     give("g4_key1");
     visit("r4-gui");

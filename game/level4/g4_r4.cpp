@@ -8,6 +8,7 @@ void g4_r4::setup() {
     showIf("guiopen", used("g4_key1"));
     showIf("cube", used("g4_cube"));
     showIf("stars", used("g4_stars"));
+    showIf("boxopen", found("g4_handle"));  // the star box stands open once its knob is taken
     bool stopped = used("g4_stone");
     showIf("stoneon", stopped);
     showIf("handle0", found("g4_yhandle"));  // the plain wheel over the one with the handle
