@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -15,11 +16,13 @@
 #include "FirstScreenCache.h"
 #include "FramePictures.h"
 #include "HeadlessGame.h"
+#include "PackedPictures.h"
 #include "RendererChoice.h"
 #include "ScenesShown.h"
 #include "SdlPainter.h"
 #include "TempDir.h"
 #include "TextureCache.h"
+#include "ViewWalk.h"
 
 using namespace fc;
 
@@ -102,6 +105,49 @@ TEST(PictureCache, DropsTheLeastRecentlyUsedButNeverWhatTheFrameUses) {
     EXPECT_TRUE(cache.contains("f"));
 }
 
+TEST(PackedPictures, GiveBackTheSamePixelsRefuseDamageAndKeepToTheirBudget) {
+    // A picture with a gradient and a flat part, in a surface whose rows are padded.
+    std::vector<Uint32> pixels(64 * 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 61; ++x)
+            pixels[y * 64 + x] = x < 30 ? 0xff102030u : Uint32(x * y) | 0xff000000u;
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 61, 40, 32, 64 * 4,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(src, nullptr);
+    PackedPictures::Packed p;
+    ASSERT_TRUE(PackedPictures::pack(src, true, p));
+    EXPECT_LT(p.bytes.size(), std::size_t(61 * 40 * 4));
+    SDL_Surface* back = PackedPictures::unpack(p);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 61);
+    EXPECT_EQ(back->format->format, Uint32(SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < 40; ++y)
+        ASSERT_EQ(std::memcmp(static_cast<char*>(back->pixels) + y * back->pitch,
+                              pixels.data() + y * 64, 61 * 4),
+                  0)
+            << "row " << y;
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(src);
+
+    PackedPictures::Packed cut = p;
+    cut.bytes.resize(cut.bytes.size() / 2);
+    EXPECT_EQ(PackedPictures::unpack(cut), nullptr) << "a damaged picture is not given back";
+
+    // The least recently used go first once the budget is passed; the newest always stays.
+    PackedPictures store(2 * p.bytes.size());
+    store.insert("a", p);
+    store.insert("b", p);
+    EXPECT_TRUE(store.touch("a"));
+    store.insert("c", p);
+    EXPECT_TRUE(store.contains("a"));
+    EXPECT_FALSE(store.contains("b"));
+    EXPECT_TRUE(store.contains("c"));
+    PackedPictures tiny(1);
+    tiny.insert("big", p);
+    EXPECT_TRUE(tiny.contains("big"));
+    EXPECT_EQ(tiny.bytes(), p.bytes.size());
+}
+
 TEST(FramePictures, ReadsAFramesPicturesWithTheirPlacesFromTheContent) {
     Content content;
     content.art["box"] = {"box", "", 100, 100};
@@ -113,10 +159,14 @@ TEST(FramePictures, ReadsAFramesPicturesWithTheirPlacesFromTheContent) {
         {"picture": "box", "on": "a"},
         {"picture": "box", "on": "b", "x": 10, "keys": [{"f": 2, "x": 40}, {"f": 3, "x": 90}]},
         {"symbol": "Kid", "on": "b", "x": 100, "y": 50, "scale": 2},
-        {"picture": "dot", "on": "b", "visible": false}]},
+        {"symbol": "Anim", "on": "b"},
+        {"picture": "dot", "on": "b", "visible": false},
+        {"symbol": "Kid", "on": "b", "visible": false}]},
       "Kid": {"frames": 2, "children": [
         {"picture": "dot", "on": 1, "x": 5},
-        {"picture": "box", "on": 2}]}}})",
+        {"picture": "box", "on": 2, "visible": false}]},
+      "Anim": {"frames": 5, "children": [
+        {"picture": "box", "on": 3}]}}})",
                      content, errors);
     finishContent(content, classes, errors);
     ASSERT_TRUE(errors.empty()) << errors.list[0];
@@ -127,11 +177,16 @@ TEST(FramePictures, ReadsAFramesPicturesWithTheirPlacesFromTheContent) {
     };
     std::vector<Seen> seen;
     FrameRef ref{content.symbol("View"), 2, Matrix::fromTransform(0, 0, 0.5, 0.5, 0)};
-    forEachPicture(content, ref, [&](const ArtInfo& art, const Matrix& m) {
-        seen.push_back({art.id, m.tx, m.ty, m.scaleX()});
-    });
-    // The key at frame 2 places the box; the nested symbol counts at its first frame; the
-    // hidden dot is left out; all through the view's own transform.
+    auto read = [&](PlacedAs placed) {
+        seen.clear();
+        forEachPicture(content, ref, placed, [&](const ArtInfo& art, const Matrix& m) {
+            seen.push_back({art.id, m.tx, m.ty, m.scaleX()});
+        });
+    };
+    // Shown: the key at frame 2 places the box; the two-frame Kid (states) counts at each
+    // of its frames but its hidden box is left out; the five-frame Anim counts at its first
+    // frame only, which is empty; all through the view's own transform.
+    read(PlacedAs::Shown);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].id, "box");
     EXPECT_DOUBLE_EQ(seen[0].x, 20);
@@ -139,6 +194,11 @@ TEST(FramePictures, ReadsAFramesPicturesWithTheirPlacesFromTheContent) {
     EXPECT_DOUBLE_EQ(seen[1].x, 55);
     EXPECT_DOUBLE_EQ(seen[1].y, 25);
     EXPECT_DOUBLE_EQ(seen[1].scale, 1);
+    // Hidden: Kid's hidden box, the hidden dot, and all of the hidden Kid.
+    read(PlacedAs::Hidden);
+    std::vector<std::string> ids;
+    for (auto& s : seen) ids.push_back(s.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"box", "dot", "dot", "box"}));
 }
 
 TEST(ViewsOneClickAway, AreTheSideWallsTheHotspotsTargetsAndTheWayBack) {
@@ -199,6 +259,56 @@ TEST(Prefetch, AFirstVisitOfAViewOneClickAwayRasterisesNothing) {
     EXPECT_LE(painter.cache().bytes(), painter.cache().budget());
 }
 
+namespace {
+// The walk with the desktop's painter on a software canvas: before each click the views one
+// click away are prepared as the idle desktop does; after it, whatever the new screen had
+// to make while it waited is noted. Pictures unpacked count as ready.
+class PreparedWalk : public ViewWalk {
+  public:
+    PreparedWalk(HeadlessGame& game, SdlPainter& painter, Canvas& canvas)
+        : ViewWalk(game), game_(game), painter_(painter), canvas_(canvas) {}
+    std::vector<std::string> misses;
+
+  protected:
+    void beforeClick() override {
+        paint(painter_, game_, canvas_);
+        std::vector<FrameRef> next;
+        viewsOneClickAway(*game_.stage, next);
+        painter_.prefetch(sharedContent().content, next);
+        settle(painter_);
+    }
+    void afterClick(const Step& step) override {
+        paint(painter_, game_, canvas_);
+        if (step.kind == "enter") return;
+        // Texts hold what code puts in them, so they are made when first shown (a few
+        // small ones, well under a millisecond); after that they are kept.
+        for (const std::string& key : painter_.madeForLastFrame())
+            if (key.rfind("p ", 0) == 0 || step.kind == "later")
+                misses.push_back(step.where + " (" + step.kind + "): " + key);
+    }
+
+  private:
+    HeadlessGame& game_;
+    SdlPainter& painter_;
+    Canvas& canvas_;
+};
+}  // namespace
+
+TEST(Prefetch, EveryViewOfEveryChamberIsReadyWhenItsClickComes) {
+    Canvas canvas;
+    ASSERT_TRUE(canvas.ok) << SDL_GetError();
+    HeadlessGame game(ViewWalk::allChambersOpen());
+    CollectingLog log;
+    SdlPainter painter(canvas.renderer, sharedContent().folder + "/fonts", log);
+    PreparedWalk walk(game, painter, canvas);
+    walk.run();
+    std::string all;
+    for (const std::string& m : walk.misses) all += "  " + m + "\n";
+    EXPECT_TRUE(walk.misses.empty()) << walk.misses.size() << " made while a click waited:\n"
+                                     << all;
+    EXPECT_LE(painter.cache().bytes(), painter.cache().budget());
+}
+
 TEST(Prefetch, ABudgetSmallerThanOneScreenStillDrawsItWholeAndSaysSoOnce) {
     Canvas canvas;
     ASSERT_TRUE(canvas.ok) << SDL_GetError();
@@ -214,10 +324,17 @@ TEST(Prefetch, ABudgetSmallerThanOneScreenStillDrawsItWholeAndSaysSoOnce) {
     EXPECT_NE(canvas.pixel(640, 360) & 0xffffff, 0u) << "the wall is drawn";
     std::vector<FrameRef> next;
     viewsOneClickAway(*game.stage, next);
-    painter.prefetch(sharedContent().content, next);  // no room: nothing is prepared
-    EXPECT_TRUE(painter.prefetchIdle());
+    painter.prefetch(sharedContent().content, next);  // no room among the textures: packed
+    settle(painter);
+    EXPECT_GT(painter.packed().size(), 0u);
+    EXPECT_LE(painter.cache().bytes(), painter.cache().frameBytes() + (1 << 20));
     game.stage->runEvent([&] { shownScene(*game.stage)->show("r2"); });
     paint(painter, game, canvas);
+    // The view's pictures were unpacked; only what the tiny budget let go of the frame
+    // before (the bar around the view) was drawn again.
+    EXPECT_GT(painter.unpacked(), 0u);
+    for (const std::string& key : painter.madeForLastFrame())
+        EXPECT_EQ(key.rfind("p level1/", 0), std::string::npos) << key;
     EXPECT_EQ(log.lines.size(), 1u) << "one line about the budget";
     EXPECT_GT(painter.cache().bytes(), painter.cache().budget());
 }

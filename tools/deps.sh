@@ -5,7 +5,7 @@
 #   --test  also the test tools: Xvfb and friends, and the web build with chromium
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-      libsdl2-mixer-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev)
+      libsdl2-mixer-dev libzstd-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev)
 web=(emscripten)
 # node and npm may come from elsewhere than Debian: only a missing command asks for them.
 command -v node > /dev/null || web+=(nodejs)

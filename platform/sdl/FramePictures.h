@@ -16,9 +16,14 @@ struct FrameRef {
     Matrix toStage;
 };
 
-// Calls `fn` for each picture `ref` shows, with its transform to stage units. Nested symbols
-// count at their first frame; children placed hidden are left out.
-void forEachPicture(const Content& content, const FrameRef& ref,
+// Pictures placed shown, or those placed hidden (themselves or inside something hidden):
+// code shows the latter as play goes on (an item revealed, a seal on a finished chamber).
+enum class PlacedAs { Shown, Hidden };
+
+// Calls `fn` for each picture `ref` holds placed as `placed`, with its transform to stage
+// units (a picture may come more than once). Nested symbols of up to four frames (states)
+// count at each frame, longer ones (animations) at their first.
+void forEachPicture(const Content& content, const FrameRef& ref, PlacedAs placed,
                     const std::function<void(const ArtInfo&, const Matrix&)>& fn);
 
 }  // namespace fc

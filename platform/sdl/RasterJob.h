@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "PackedPictures.h"
 #include "RasterScale.h"
 #include "Symbol.h"
 
@@ -19,8 +20,13 @@ struct RasterJob {
     SDL_Surface* surface = nullptr;
     bool solid = false;  // every pixel opaque: drawn without blending
     std::string error;
+    // Wanted packed (kept compressed, not as a texture): run() leaves the pixels in
+    // `packed`, not in `surface`.
+    bool pack = false;
+    PackedPictures::Packed packed;
 
-    // Rasterises `svg` into `surface` (or sets `error`). Safe on any thread.
+    // Rasterises `svg` into `surface` (or sets `error`), then packs it if asked. Safe on
+    // any thread.
     void run();
 };
 

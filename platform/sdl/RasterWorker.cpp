@@ -16,6 +16,11 @@ void RasterJob::run() {
     }
     surface = SvgRasterizer::rasterize(*svg, size.w, size.h, error);
     solid = surface && SvgRasterizer::opaque(surface);
+    if (pack && surface) {
+        if (!PackedPictures::pack(surface, solid, packed)) error = "could not be packed";
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
 }
 
 RasterWorker::RasterWorker(Uint32 wakeEvent) : wakeEvent_(wakeEvent), thread_([this] { work(); }) {}

@@ -46,7 +46,10 @@ SdlPainter::~SdlPainter() {
 }
 
 void SdlPainter::setRenderer(SDL_Renderer* renderer) {
-    if (renderer_ != renderer) cache_.clear();
+    if (renderer_ != renderer) {
+        cache_.clear();
+        textCache_.clear();
+    }
     renderer_ = renderer;
 }
 
@@ -67,6 +70,8 @@ void SdlPainter::beginFrame() {
     box_ = Letterbox::fit(outputW_, outputH_);
     fitBudget();
     cache_.newFrame();
+    textCache_.newFrame();
+    madeForFrame_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -122,6 +127,16 @@ const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize si
     if (failedArt_.count(art.id)) return nullptr;
     std::string key = pictureKey(art, size);
     if (const auto* e = cache_.find(key)) return e;
+    if (const auto* p = packed_.find(key)) {
+        if (SDL_Surface* surface = PackedPictures::unpack(*p)) {
+            ++unpacked_;
+            bool solid = p->solid;
+            int w = p->w, h = p->h;
+            if (SDL_Texture* t = upload(surface, solid)) return cache_.insert(key, t, w, h);
+            return nullptr;
+        }
+        packed_.erase(key);  // damaged: rasterised below
+    }
     Job job;
     job.art = &art;
     job.size = size;
@@ -129,6 +144,7 @@ const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize si
     job.svg = svg_.file(art.path);
     job.run();
     ++onDemand_;
+    madeForFrame_.push_back(key);
     finish(job);
     return cache_.find(key);
 }
@@ -193,12 +209,13 @@ void SdlPainter::prepare(const Stage& stage) {
     ahead_.clear();
     for (auto& t : aheadTexts_) {
         int w = t.surface->w, h = t.surface->h;
-        if (SDL_Texture* tex = upload(t.surface, false)) cache_.insert(t.key, tex, w, h);
+        if (SDL_Texture* tex = upload(t.surface, false)) textCache_.insert(t.key, tex, w, h);
     }
     aheadTexts_.clear();
     adoptPrepared();
     std::vector<Job> jobs = collect(stage);
     onDemand_ += jobs.size();
+    for (auto& j : jobs) madeForFrame_.push_back(j.key);
     rasterize(jobs);
     for (auto& j : jobs) finish(j);
 }
@@ -211,9 +228,13 @@ void SdlPainter::prefetch(const Content& content, const std::vector<FrameRef>& f
     collecting_ = &jobs;
     planning_ = true;
     planned_ = cache_.frameBytes();
-    for (const FrameRef& f : frames)
-        forEachPicture(content, f,
-                       [this](const ArtInfo& art, const Matrix& m) { drawPicture(art, m, 1.0); });
+    plannedPacked_ = 0;
+    // What the views show first, then what they may reveal, as far as the budgets go.
+    for (PlacedAs placed : {PlacedAs::Shown, PlacedAs::Hidden})
+        for (const FrameRef& f : frames)
+            forEachPicture(content, f, placed, [this](const ArtInfo& art, const Matrix& m) {
+                drawPicture(art, m, 1.0);
+            });
     collecting_ = nullptr;
     planning_ = false;
     plannedKeys_.clear();
@@ -224,6 +245,11 @@ void SdlPainter::prefetch(const Content& content, const std::vector<FrameRef>& f
 bool SdlPainter::adoptPrepared() {
     std::vector<Job> done = worker_.takeDone();
     for (auto& j : done) {
+        if (j.pack) {
+            // A picture that could not be packed is simply rasterised when it is shown.
+            if (!j.packed.bytes.empty()) packed_.insert(j.key, std::move(j.packed));
+            continue;
+        }
         if (cache_.contains(j.key)) {
             SDL_FreeSurface(j.surface);  // drawn meanwhile by a frame that could not wait
             continue;
@@ -243,16 +269,27 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         if (failedArt_.count(art.id)) return;
         for (auto& j : *collecting_)
             if (j.key == key) return;
+        bool pack = false;
         if (planning_) {
+            if (!plannedKeys_.insert(key).second) return;
             std::size_t bytes = TextureCache::bytesOf(size.w, size.h);
-            if (plannedKeys_.count(key) || planned_ + bytes > cache_.budget()) return;
-            planned_ += bytes;
-            plannedKeys_.insert(key);
-            if (cache_.touch(key)) return;
-        } else if (cache_.contains(key)) {
-            return;
+            if (planned_ + bytes <= cache_.budget()) {
+                planned_ += bytes;
+                if (cache_.touch(key)) return;
+            } else {
+                // No room among the textures: kept packed until it is shown (also when it
+                // is a texture now, which newer pictures may push out).
+                if (packed_.touch(key)) return;
+                std::size_t guess = bytes / kPackRatioGuess;
+                if (plannedPacked_ + guess > packed_.budget()) return;
+                plannedPacked_ += guess;
+                pack = true;
+            }
+        } else if (cache_.contains(key) || packed_.contains(key)) {
+            return;  // a packed picture is unpacked when it is drawn
         }
         Job job;
+        job.pack = pack;
         job.art = &art;
         job.size = size;
         job.key = std::move(key);
@@ -289,12 +326,13 @@ SDL_Surface* SdlPainter::renderText(const TextStyle& style, const std::string& t
 
 const TextureCache::Entry* SdlPainter::textTexture(const TextStyle& style, const std::string& text,
                                                    const TextPlace& at) {
-    if (const auto* e = cache_.find(at.key)) return e;
+    if (const auto* e = textCache_.find(at.key)) return e;
+    madeForFrame_.push_back(at.key);
     SDL_Surface* s = renderText(style, text, at);
     if (!s) return nullptr;
     int w = s->w, h = s->h;
     SDL_Texture* t = upload(s, false);
-    return t ? cache_.insert(at.key, t, w, h) : nullptr;
+    return t ? textCache_.insert(at.key, t, w, h) : nullptr;
 }
 
 void SdlPainter::drawText(const TextStyle& style, const std::string& text, const Matrix& m,

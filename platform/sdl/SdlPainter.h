@@ -14,6 +14,7 @@
 #include "FontSet.h"
 #include "FramePictures.h"
 #include "Letterbox.h"
+#include "PackedPictures.h"
 #include "Painter.h"
 #include "RasterJob.h"
 #include "RasterScale.h"
@@ -33,6 +34,14 @@ class SdlPainter : public Painter {
     // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
     // llvmpipe keeps them there, and its own code and state take much of the room).
     static constexpr double kEmulatedGlCacheScreens = 2;
+    // Texts have a budget of their own, so that pictures prepared ahead never push out the
+    // texts of the view shown (its digits, labels).
+    static constexpr std::size_t kTextBytes = std::size_t(4) << 20;
+    // Pictures prepared ahead beyond the texture budget are kept packed, up to this many
+    // bytes (a whole screen packs to about 0.3 MB).
+    static constexpr std::size_t kPackedBytes = std::size_t(8) << 20;
+    // What packing is planned to give back, before it is known (flat art packs ~10:1).
+    static constexpr std::size_t kPackRatioGuess = 8;
 
     // Fonts are read from `fontFolder`. TTF_Init must have been called. `cacheBytes` 0: the
     // budget follows the output size (kCacheScreens); otherwise it is fixed.
@@ -78,6 +87,11 @@ class SdlPainter : public Painter {
 
     // Pictures that had to be rasterised while a frame waited (not prepared ahead).
     std::size_t rasterizedOnDemand() const { return onDemand_; }
+    // The pictures and texts the last frame had to make while it waited, by cache key.
+    const std::vector<std::string>& madeForLastFrame() const { return madeForFrame_; }
+    // Pictures a frame unpacked (prepared ahead, packed) rather than rasterised.
+    std::size_t unpacked() const { return unpacked_; }
+    const PackedPictures& packed() const { return packed_; }
     const Letterbox& letterbox() const { return box_; }
     const TextureCache& cache() const { return cache_; }
 
@@ -128,10 +142,15 @@ class SdlPainter : public Painter {
     FontSet fonts_;
     SvgRasterizer svg_;
     TextureCache cache_;
+    TextureCache textCache_{kTextBytes};
+    PackedPictures packed_{kPackedBytes};
+    std::size_t plannedPacked_ = 0;
+    std::size_t unpacked_ = 0;
     bool fixedBudget_;
     double screens_ = kCacheScreens;
     bool overBudgetSaid_ = false;
     std::size_t onDemand_ = 0;
+    std::vector<std::string> madeForFrame_;
     Letterbox box_;
     int outputW_ = 0, outputH_ = 0;
     std::set<std::string> failedArt_;  // pictures that could not be drawn, reported once

@@ -1,0 +1,57 @@
+// Rasterised pictures kept compressed beside the texture cache, under a budget of their own
+// (least recently used dropped first). The views a click away that the texture budget
+// cannot hold wait here: a first visit unpacks a whole screen in a few milliseconds where
+// rasterising it takes tens. Flat vector art packs about ten to one.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fc {
+
+class PackedPictures {
+  public:
+    struct Packed {
+        std::vector<char> bytes;
+        int w = 0, h = 0;
+        Uint32 format = 0;
+        bool solid = false;
+    };
+    // Compresses `s` into `out`; false if it cannot. Safe on any thread.
+    static bool pack(SDL_Surface* s, bool solid, Packed& out);
+    // A new surface with the pixels of `p`, or nullptr if they cannot be had back.
+    static SDL_Surface* unpack(const Packed& p);
+
+    explicit PackedPictures(std::size_t budgetBytes) : budget_(budgetBytes) {}
+
+    // The entry for `key` (now the most recently used), or nullptr.
+    const Packed* find(const std::string& key);
+    bool contains(const std::string& key) const { return index_.count(key) != 0; }
+    // Moves `key` to the most recently used end; false when absent.
+    bool touch(const std::string& key);
+    // Keeps `p` as the most recently used, dropping the least recently used past the budget.
+    void insert(const std::string& key, Packed p);
+    void erase(const std::string& key);
+    void clear();
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t budget() const { return budget_; }
+    std::size_t size() const { return lru_.size(); }
+
+  private:
+    struct Entry {
+        std::string key;
+        Packed packed;
+    };
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::list<Entry> lru_;  // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace fc
