@@ -133,18 +133,22 @@ TEST(PackedPictures, GiveBackTheSamePixelsRefuseDamageAndKeepToTheirBudget) {
     cut.bytes.resize(cut.bytes.size() / 2);
     EXPECT_EQ(PackedPictures::unpack(cut), nullptr) << "a damaged picture is not given back";
 
-    // The least recently used go first once the budget is passed; the newest always stays.
+    // Past the budget, the least recently used of earlier rounds go first; within a round
+    // what was wanted first stays and a late one is not kept; a lone one always is.
     PackedPictures store(2 * p.bytes.size());
-    store.insert("a", p);
-    store.insert("b", p);
+    EXPECT_TRUE(store.insert("a", p));
+    EXPECT_TRUE(store.insert("b", p));
+    EXPECT_FALSE(store.insert("c", p));
+    EXPECT_TRUE(store.contains("a") && store.contains("b"));
+    store.newRound();
     EXPECT_TRUE(store.touch("a"));
-    store.insert("c", p);
+    EXPECT_TRUE(store.insert("c", p));
     EXPECT_TRUE(store.contains("a"));
     EXPECT_FALSE(store.contains("b"));
     EXPECT_TRUE(store.contains("c"));
+    EXPECT_EQ(store.bytes(), 2 * p.bytes.size());
     PackedPictures tiny(1);
-    tiny.insert("big", p);
-    EXPECT_TRUE(tiny.contains("big"));
+    EXPECT_TRUE(tiny.insert("big", p));
     EXPECT_EQ(tiny.bytes(), p.bytes.size());
 }
 

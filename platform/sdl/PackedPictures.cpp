@@ -2,35 +2,50 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 namespace fc {
 
 namespace {
 // zstd's fastest level: packing runs beside play, unpacking while a click waits.
 constexpr int kLevel = 1;
+// A picture this tall or taller is packed in bands, unpacked on that many threads.
+constexpr int kRowsForBands = 256;
+constexpr int kBands = 4;
 }  // namespace
 
 bool PackedPictures::pack(SDL_Surface* s, bool solid, Packed& out) {
     if (!s || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return false;
     std::size_t row = std::size_t(s->w) * 4;
-    std::size_t raw = row * std::size_t(s->h);
-    std::vector<char> contiguous;
-    const void* src = s->pixels;
-    if (std::size_t(s->pitch) != row) {  // rows with padding: packed without it
-        contiguous.resize(raw);
-        for (int y = 0; y < s->h; ++y)
-            std::memcpy(contiguous.data() + y * row,
-                        static_cast<const char*>(s->pixels) + y * s->pitch, row);
-        src = contiguous.data();
+    int bands = s->h >= kRowsForBands ? kBands : 1;
+    out.bandRows = (s->h + bands - 1) / bands;
+    out.bandEnds.clear();
+    out.bytes.clear();
+    std::vector<char> flat;
+    for (int top = 0; top < s->h; top += out.bandRows) {
+        int rows = std::min(out.bandRows, s->h - top);
+        std::size_t raw = row * std::size_t(rows);
+        const char* src = static_cast<const char*>(s->pixels) + std::size_t(top) * s->pitch;
+        if (std::size_t(s->pitch) != row) {  // rows with padding: packed without it
+            flat.resize(raw);
+            for (int y = 0; y < rows; ++y)
+                std::memcpy(flat.data() + y * row, src + std::size_t(y) * s->pitch, row);
+            src = flat.data();
+        }
+        std::size_t at = out.bytes.size();
+        out.bytes.resize(at + ZSTD_compressBound(raw));
+        std::size_t n =
+            ZSTD_compress(out.bytes.data() + at, out.bytes.size() - at, src, raw, kLevel);
+        if (ZSTD_isError(n)) {
+            out.bytes.clear();
+            out.bandEnds.clear();
+            return false;
+        }
+        out.bytes.resize(at + n);
+        out.bandEnds.push_back(at + n);
     }
-    out.bytes.resize(ZSTD_compressBound(raw));
-    std::size_t n = ZSTD_compress(out.bytes.data(), out.bytes.size(), src, raw, kLevel);
-    if (ZSTD_isError(n)) {
-        out.bytes.clear();
-        return false;
-    }
-    out.bytes.resize(n);
     out.bytes.shrink_to_fit();
     out.w = s->w;
     out.h = s->h;
@@ -39,23 +54,43 @@ bool PackedPictures::pack(SDL_Surface* s, bool solid, Packed& out) {
     return true;
 }
 
+bool PackedPictures::unpackInto(const Packed& p, void* pixels, int pitch) {
+    std::size_t row = std::size_t(p.w) * 4;
+    if (p.bandRows <= 0 || std::size_t(pitch) < row) return false;
+    std::size_t bands = p.bandEnds.size();
+    if (bands != std::size_t((p.h + p.bandRows - 1) / p.bandRows)) return false;
+    auto band = [&](std::size_t b) {
+        int top = int(b) * p.bandRows;
+        int rows = std::min(p.bandRows, p.h - top);
+        std::size_t raw = row * std::size_t(rows);
+        std::size_t from = b ? p.bandEnds[b - 1] : 0;
+        if (from > p.bandEnds[b] || p.bandEnds[b] > p.bytes.size()) return false;
+        char* dst = static_cast<char*>(pixels) + std::size_t(top) * pitch;
+        if (std::size_t(pitch) == row) {
+            std::size_t n = ZSTD_decompress(dst, raw, p.bytes.data() + from, p.bandEnds[b] - from);
+            return !ZSTD_isError(n) && n == raw;
+        }
+        std::vector<char> flat(raw);
+        std::size_t n =
+            ZSTD_decompress(flat.data(), raw, p.bytes.data() + from, p.bandEnds[b] - from);
+        if (ZSTD_isError(n) || n != raw) return false;
+        for (int y = 0; y < rows; ++y)
+            std::memcpy(dst + std::size_t(y) * pitch, flat.data() + y * row, row);
+        return true;
+    };
+    // The first band on this thread, the others beside it.
+    std::vector<char> ok(bands, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t b = 1; b < bands; ++b) threads.emplace_back([&, b] { ok[b] = band(b); });
+    if (bands) ok[0] = band(0);
+    for (auto& t : threads) t.join();
+    return std::find(ok.begin(), ok.end(), 0) == ok.end();
+}
+
 SDL_Surface* PackedPictures::unpack(const Packed& p) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, p.format);
     if (!s) return nullptr;
-    std::size_t row = std::size_t(p.w) * 4;
-    std::size_t raw = row * std::size_t(p.h);
-    bool ok = false;
-    if (std::size_t(s->pitch) == row) {
-        std::size_t n = ZSTD_decompress(s->pixels, raw, p.bytes.data(), p.bytes.size());
-        ok = !ZSTD_isError(n) && n == raw;
-    } else {
-        std::vector<char> flat(raw);
-        std::size_t n = ZSTD_decompress(flat.data(), raw, p.bytes.data(), p.bytes.size());
-        ok = !ZSTD_isError(n) && n == raw;
-        for (int y = 0; ok && y < p.h; ++y)
-            std::memcpy(static_cast<char*>(s->pixels) + y * s->pitch, flat.data() + y * row, row);
-    }
-    if (!ok) {
+    if (!unpackInto(p, s->pixels, s->pitch)) {
         SDL_FreeSurface(s);
         return nullptr;
     }
@@ -70,18 +105,28 @@ const PackedPictures::Packed* PackedPictures::find(const std::string& key) {
 }
 
 bool PackedPictures::touch(const std::string& key) {
-    return find(key) != nullptr;
+    auto it = index_.find(key);
+    if (it == index_.end()) return false;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    it->second->round = round_;
+    return true;
 }
 
-void PackedPictures::insert(const std::string& key, Packed p) {
+bool PackedPictures::insert(const std::string& key, Packed p) {
     erase(key);
-    bytes_ += p.bytes.size();
-    lru_.push_front({key, std::move(p)});
-    index_[key] = lru_.begin();
-    while (bytes_ > budget_ && lru_.size() > 1) {
-        std::string oldest = lru_.back().key;
-        erase(oldest);
+    std::size_t bytes = p.bytes.size();
+    for (auto it = lru_.end(); bytes_ + bytes > budget_ && it != lru_.begin();) {
+        --it;
+        if (it->round == round_) continue;
+        bytes_ -= it->packed.bytes.size();
+        index_.erase(it->key);
+        it = lru_.erase(it);
     }
+    if (bytes_ + bytes > budget_ && !lru_.empty()) return false;
+    bytes_ += bytes;
+    lru_.push_front({key, std::move(p), round_});
+    index_[key] = lru_.begin();
+    return true;
 }
 
 void PackedPictures::erase(const std::string& key) {

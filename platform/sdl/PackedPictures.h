@@ -16,14 +16,20 @@ namespace fc {
 
 class PackedPictures {
   public:
+    // The rows are packed in bands of their own, so that unpacking runs on several cores.
     struct Packed {
         std::vector<char> bytes;
+        std::vector<std::size_t> bandEnds;  // where each band's bytes end
+        int bandRows = 0;
         int w = 0, h = 0;
         Uint32 format = 0;
         bool solid = false;
     };
     // Compresses `s` into `out`; false if it cannot. Safe on any thread.
     static bool pack(SDL_Surface* s, bool solid, Packed& out);
+    // Writes the pixels of `p` into rows of `pitch` bytes at `pixels`; false (the pixels
+    // then undefined) if they cannot be had back.
+    static bool unpackInto(const Packed& p, void* pixels, int pitch);
     // A new surface with the pixels of `p`, or nullptr if they cannot be had back.
     static SDL_Surface* unpack(const Packed& p);
 
@@ -32,10 +38,15 @@ class PackedPictures {
     // The entry for `key` (now the most recently used), or nullptr.
     const Packed* find(const std::string& key);
     bool contains(const std::string& key) const { return index_.count(key) != 0; }
-    // Moves `key` to the most recently used end; false when absent.
+    // Starts a new round of preparing: what is touched or inserted from now on belongs to it.
+    void newRound() { ++round_; }
+    // Moves `key` to the most recently used end, into this round; false when absent.
     bool touch(const std::string& key);
-    // Keeps `p` as the most recently used, dropping the least recently used past the budget.
-    void insert(const std::string& key, Packed p);
+    // Keeps `p` as the most recently used, dropping the least recently used of earlier rounds
+    // past the budget. Entries of this round are not dropped for it (they were wanted
+    // first): if there is no room without that, `p` is not kept (false). A lone entry over
+    // the budget is kept.
+    bool insert(const std::string& key, Packed p);
     void erase(const std::string& key);
     void clear();
 
@@ -47,8 +58,10 @@ class PackedPictures {
     struct Entry {
         std::string key;
         Packed packed;
+        unsigned round = 0;
     };
     std::size_t budget_;
+    unsigned round_ = 0;
     std::size_t bytes_ = 0;
     std::list<Entry> lru_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;

@@ -89,6 +89,32 @@ SDL_Texture* SdlPainter::upload(SDL_Surface* surface, bool solid, bool keepSurfa
     return t;
 }
 
+SDL_Texture* SdlPainter::uploadPacked(const PackedPictures::Packed& p) {
+    SDL_RendererInfo info{};
+    SDL_Texture* t = nullptr;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // A software renderer's streaming texture is plain memory: unpacked straight into
+        // it, with no copy after.
+        t = SDL_CreateTexture(renderer_, p.format, SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+            bool ok = PackedPictures::unpackInto(p, pixels, pitch);
+            SDL_UnlockTexture(t);
+            if (!ok) {
+                SDL_DestroyTexture(t);
+                return nullptr;
+            }
+            SDL_SetTextureBlendMode(t, p.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            return t;
+        }
+        if (t) SDL_DestroyTexture(t);
+    }
+    SDL_Surface* surface = PackedPictures::unpack(p);
+    return surface ? upload(surface, p.solid) : nullptr;
+}
+
 void SdlPainter::paint(const Stage& stage) {
     beginFrame();
     prepare(stage);
@@ -128,12 +154,10 @@ const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize si
     std::string key = pictureKey(art, size);
     if (const auto* e = cache_.find(key)) return e;
     if (const auto* p = packed_.find(key)) {
-        if (SDL_Surface* surface = PackedPictures::unpack(*p)) {
+        int w = p->w, h = p->h;
+        if (SDL_Texture* t = uploadPacked(*p)) {
             ++unpacked_;
-            bool solid = p->solid;
-            int w = p->w, h = p->h;
-            if (SDL_Texture* t = upload(surface, solid)) return cache_.insert(key, t, w, h);
-            return nullptr;
+            return cache_.insert(key, t, w, h);
         }
         packed_.erase(key);  // damaged: rasterised below
     }
@@ -214,6 +238,9 @@ void SdlPainter::prepare(const Stage& stage) {
     aheadTexts_.clear();
     adoptPrepared();
     std::vector<Job> jobs = collect(stage);
+    // Unpacked once all the frame's textures are held, so that none is dropped for them.
+    for (const auto& [art, size] : unpacks_) picture(*art, size);
+    unpacks_.clear();
     onDemand_ += jobs.size();
     for (auto& j : jobs) madeForFrame_.push_back(j.key);
     rasterize(jobs);
@@ -229,6 +256,7 @@ void SdlPainter::prefetch(const Content& content, const std::vector<FrameRef>& f
     planning_ = true;
     planned_ = cache_.frameBytes();
     plannedPacked_ = 0;
+    packed_.newRound();
     // What the views show first, then what they may reveal, as far as the budgets go.
     for (PlacedAs placed : {PlacedAs::Shown, PlacedAs::Hidden})
         for (const FrameRef& f : frames)
@@ -285,8 +313,11 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
                 plannedPacked_ += guess;
                 pack = true;
             }
-        } else if (cache_.contains(key) || packed_.contains(key)) {
-            return;  // a packed picture is unpacked when it is drawn
+        } else if (cache_.find(key)) {
+            return;  // held for this frame from now on
+        } else if (packed_.contains(key)) {
+            unpacks_.push_back({&art, size});
+            return;
         }
         Job job;
         job.pack = pack;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "FirstScreenCache.h"
@@ -30,7 +31,7 @@ class SdlPainter : public Painter {
   public:
     // The raster cache holds this many screens' worth of pictures at the output's size: the
     // view shown and those one click away, prepared ahead.
-    static constexpr double kCacheScreens = 9;
+    static constexpr double kCacheScreens = 7;
     // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
     // llvmpipe keeps them there, and its own code and state take much of the room).
     static constexpr double kEmulatedGlCacheScreens = 2;
@@ -38,8 +39,8 @@ class SdlPainter : public Painter {
     // texts of the view shown (its digits, labels).
     static constexpr std::size_t kTextBytes = std::size_t(4) << 20;
     // Pictures prepared ahead beyond the texture budget are kept packed, up to this many
-    // bytes (a whole screen packs to about 0.3 MB).
-    static constexpr std::size_t kPackedBytes = std::size_t(8) << 20;
+    // bytes (a whole screen packs to about 0.3 MB: some twenty screens).
+    static constexpr std::size_t kPackedBytes = std::size_t(6) << 20;
     // What packing is planned to give back, before it is known (flat art packs ~10:1).
     static constexpr std::size_t kPackRatioGuess = 8;
 
@@ -136,6 +137,8 @@ class SdlPainter : public Painter {
     const TextureCache::Entry* textTexture(const TextStyle& style, const std::string& text,
                                            const TextPlace& at);
     SDL_Texture* upload(SDL_Surface* surface, bool solid, bool keepSurface = false);
+    // A texture of a packed picture, or nullptr if it cannot be had back.
+    SDL_Texture* uploadPacked(const PackedPictures::Packed& p);
 
     SDL_Renderer* renderer_;
     Log& log_;
@@ -145,6 +148,8 @@ class SdlPainter : public Painter {
     TextureCache textCache_{kTextBytes};
     PackedPictures packed_{kPackedBytes};
     std::size_t plannedPacked_ = 0;
+    // Packed pictures the frame being prepared needs.
+    std::vector<std::pair<const ArtInfo*, RasterSize>> unpacks_;
     std::size_t unpacked_ = 0;
     bool fixedBudget_;
     double screens_ = kCacheScreens;

@@ -41,18 +41,25 @@ const TextureCache::Entry* TextureCache::insert(const std::string& key, SDL_Text
     index_[key] = lru_.begin();
     bytes_ += bytes;
     if (forThisFrame) use(lru_.front());
-    evict();
+    evict(forThisFrame);
     return &lru_.front();
 }
 
-void TextureCache::evict() {
-    // From the least recently used end; entries of the current frame are all at the front.
-    while (bytes_ > budget_ && !lru_.empty() && lru_.back().frame != frame_) {
-        Entry& old = lru_.back();
-        bytes_ -= old.bytes;
-        SDL_DestroyTexture(old.texture);
-        index_.erase(old.key);
-        lru_.pop_back();
+void TextureCache::evict(bool spareFrameBefore) {
+    // From the least recently used end, never what the current frame uses. While a frame is
+    // drawn, what the frame before used (the bar around every view, still to be drawn) goes
+    // only after the rest.
+    std::uint64_t first = spareFrameBefore ? frame_ - 1 : frame_;
+    for (std::uint64_t spared : {first, frame_}) {
+        for (auto it = lru_.end(); bytes_ > budget_ && it != lru_.begin();) {
+            --it;
+            if (it->frame >= spared) continue;
+            bytes_ -= it->bytes;
+            SDL_DestroyTexture(it->texture);
+            index_.erase(it->key);
+            it = lru_.erase(it);
+        }
+        if (bytes_ <= budget_) return;
     }
 }
 

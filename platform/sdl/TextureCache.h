@@ -53,7 +53,7 @@ class TextureCache {
 
   private:
     void use(Entry& e);
-    void evict();
+    void evict(bool spareFrameBefore = false);
 
     std::size_t budget_;
     std::size_t bytes_ = 0;
