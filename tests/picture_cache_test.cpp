@@ -68,6 +68,21 @@ void paint(SdlPainter& painter, HeadlessGame& game, Canvas& canvas) {
     SDL_RenderFlush(canvas.renderer);
 }
 
+// Level 1's first wall drawn once by the desktop's painter on a software canvas.
+class PrefetchOnLevelOne : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(canvas.ok) << SDL_GetError();
+        ASSERT_TRUE(game.enterLevel(1));
+        game.frames(61);
+        paint(painter, game, canvas);
+    }
+    Canvas canvas;
+    HeadlessGame game;
+    CollectingLog log;
+    SdlPainter painter{canvas.renderer, sharedContent().folder + "/fonts", log};
+};
+
 }  // namespace
 
 TEST(PictureCache, DropsTheLeastRecentlyUsedButNeverWhatTheFrameUses) {
@@ -237,16 +252,7 @@ TEST(ViewsOneClickAway, AreTheSideWallsTheHotspotsTargetsAndTheWayBack) {
     }
 }
 
-TEST(Prefetch, AFirstVisitOfAViewOneClickAwayRasterisesNothing) {
-    Canvas canvas;
-    ASSERT_TRUE(canvas.ok) << SDL_GetError();
-    HeadlessGame game;
-    CollectingLog log;
-    SdlPainter painter(canvas.renderer, sharedContent().folder + "/fonts", log);
-    ASSERT_TRUE(game.enterLevel(1));
-    game.frames(61);
-    paint(painter, game, canvas);
-
+TEST_F(PrefetchOnLevelOne, AFirstVisitOfAViewOneClickAwayRasterisesNothing) {
     std::vector<FrameRef> next;
     viewsOneClickAway(*game.stage, next);
     painter.prefetch(sharedContent().content, next);
@@ -343,15 +349,7 @@ TEST(Prefetch, ABudgetSmallerThanOneScreenStillDrawsItWholeAndSaysSoOnce) {
     EXPECT_GT(painter.cache().bytes(), painter.cache().budget());
 }
 
-TEST(Prefetch, ARendererLostMidRunIsReplacedAndEveryPictureDrawnAgainOnTheNewOne) {
-    Canvas canvas;
-    ASSERT_TRUE(canvas.ok) << SDL_GetError();
-    HeadlessGame game;
-    CollectingLog log;
-    SdlPainter painter(canvas.renderer, sharedContent().folder + "/fonts", log);
-    ASSERT_TRUE(game.enterLevel(1));
-    game.frames(61);
-    paint(painter, game, canvas);
+TEST_F(PrefetchOnLevelOne, ARendererLostMidRunIsReplacedAndEveryPictureDrawnAgainOnTheNewOne) {
     std::vector<Uint32> before(static_cast<const Uint32*>(canvas.surface->pixels),
                                static_cast<const Uint32*>(canvas.surface->pixels) + 1280 * 720);
     // The device goes while pictures are still being prepared for the views a click away:
