@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Trim.h"
+
 namespace fc {
 
 class PackedPictures {
@@ -24,6 +26,7 @@ class PackedPictures {
         int w = 0, h = 0;
         Uint32 format = 0;
         bool solid = false;
+        Trim trim;  // where these pixels sit in the full raster
     };
     // Compresses `s` into `out`; false if it cannot. Safe on any thread.
     static bool pack(SDL_Surface* s, bool solid, Packed& out);

@@ -109,6 +109,8 @@ class SdlPainter : public Painter {
     // The output transform and raster size of `art` drawn through `m`; false off screen.
     bool place(const ArtInfo& art, const Matrix& m, Matrix& toOutput, RasterSize& size) const;
     static std::string pictureKey(const ArtInfo& art, RasterSize size);
+    // Where a cached picture is drawn in its own units (less than the whole when trimmed).
+    static Rect placeOf(const TextureCache::Entry& e, const ArtInfo& art);
     const TextureCache::Entry* picture(const ArtInfo& art, RasterSize size);
     std::vector<Job> collect(const Stage& stage);
     void readFiles(std::vector<Job>& jobs);
