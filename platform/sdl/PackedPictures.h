@@ -52,6 +52,8 @@ class PackedPictures {
     bool insert(const std::string& key, Packed p);
     void erase(const std::string& key);
     void clear();
+    // A new budget: the least recently used go until it holds.
+    void setBudget(std::size_t bytes);
 
     std::size_t bytes() const { return bytes_; }
     std::size_t budget() const { return budget_; }

@@ -53,8 +53,9 @@ void SdlPainter::setRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
 }
 
-void SdlPainter::setCacheScreens(double screens) {
-    screens_ = screens;
+void SdlPainter::setEmulatedGl(bool emulated) {
+    screens_ = emulated ? kEmulatedGlCacheScreens : kCacheScreens;
+    packed_.setBudget(emulated ? kEmulatedGlPackedBytes : kPackedBytes);
     fitBudget();
 }
 
