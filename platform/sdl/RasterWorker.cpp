@@ -17,6 +17,14 @@ void RasterJob::run() {
     surface = SvgRasterizer::rasterize(*svg, size.w, size.h, error);
     solid = surface && SvgRasterizer::opaque(surface);
     if (trimmed && surface && !solid) surface = trimMargins(surface, trim);
+    if (trimmed && surface && surface->format->format != kTextureFormat) {
+        // In the layout textures and windows use, so that neither uploading nor drawing
+        // converts each pixel (a packed picture is unpacked straight into a texture).
+        if (SDL_Surface* c = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0)) {
+            SDL_FreeSurface(surface);
+            surface = c;
+        }
+    }
     if (pack && surface) {
         if (!PackedPictures::pack(surface, solid, packed)) error = "could not be packed";
         packed.trim = trim;
