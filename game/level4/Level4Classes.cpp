@@ -73,6 +73,7 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_blocksct>("g4_blocksct", {{"g4_doorkey", "2"}});
     r.add<g4_r4>("g4_r4", {{"guiopen", ""},
                            {"cube", ""},
+                           {"drawer", ""},
                            {"stars", ""},
                            {"lun", ""},
                            {"handle0", ""},
