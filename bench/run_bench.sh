@@ -11,6 +11,7 @@
 # build's tools and floor.
 # FC_BENCH_PARTS="startup clicks memory idle frames" (any of them) runs only those parts; the
 # memory part sets the game beside the floor only when the start-up part ran before it.
+# FC_BENCH_RENDERERS="gl software" (either) measures with those renderers only.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -67,7 +68,13 @@ load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 # The configurations: a name, then the environment of the floor and of the game.
 sw_env="SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0"
-configs=("gl|FC_RENDERER=accelerated|" "software|FC_RENDERER=software $sw_env|$sw_env")
+configs=()
+for r in ${FC_BENCH_RENDERERS:-gl software}; do
+    case "$r" in
+        gl) configs+=("gl|FC_RENDERER=accelerated|") ;;
+        software) configs+=("software|FC_RENDERER=software $sw_env|$sw_env") ;;
+    esac
+done
 
 # One start of "$@" (after env settings): appends "<first-pixel ms> <rss kB>" to file $1.
 start_once() {
@@ -131,8 +138,10 @@ for c in "${configs[@]}"; do
             "$(wc -l < "$work/kind.txt")" "$(median < "$work/kind.txt")" \
             "$(p95 < "$work/kind.txt")" "$(sort -n "$work/kind.txt" | tail -n1)"
     done
-    slow=$(awk '$4 != "enter" && $1 > 16.7 {printf "%s(%s) %s ms; ", $5, $4, $1}' "$work/timed.txt")
-    [ -n "$slow" ] && echo "  over 16.7 ms: $slow"
+    slow=$(awk '$4 == "first" && $1 > 16.7 {printf "%s %s ms; ", $5, $1}' "$work/timed.txt")
+    [ -n "$slow" ] && echo "  first visits over 16.7 ms: $slow"
+    slow=$(awk '$4 == "later" && $1 > 8 {printf "%s %s ms; ", $5, $1}' "$work/timed.txt")
+    [ -n "$slow" ] && echo "  later visits over 8 ms: $slow"
     awk '/^rss-end/ {printf "  resident memory after these visits: %.1f MB\n", $2 / 1024}' "$work/clicks.txt"
 done
 fi

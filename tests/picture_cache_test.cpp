@@ -22,6 +22,7 @@
 #include "SdlPainter.h"
 #include "TempDir.h"
 #include "TextureCache.h"
+#include "Trim.h"
 #include "ViewWalk.h"
 
 using namespace fc;
@@ -167,6 +168,41 @@ TEST(PackedPictures, GiveBackTheSamePixelsRefuseDamageAndKeepToTheirBudget) {
     EXPECT_EQ(tiny.bytes(), p.bytes.size());
 }
 
+TEST(TrimMargins, KeepsWhatIsDrawnAndSaysWhere) {
+    struct Case {
+        const char* what;
+        SDL_Rect drawn;  // the opaque part of a 100 x 80 picture; w 0: nothing drawn
+        SDL_Rect kept;   // the part kept; w 0: left whole
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a small mark", {30, 20, 10, 5}, {30, 20, 10, 5}},
+             {"a corner", {0, 0, 1, 1}, {0, 0, 1, 1}},
+             {"nearly all of it", {2, 2, 96, 76}, {0, 0, 0, 0}},
+             {"nothing", {0, 0, 0, 0}, {0, 0, 1, 1}},
+         }) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 100, 80, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, 0);
+        if (c.drawn.w) SDL_FillRect(s, &c.drawn, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+        Trim trim;
+        SDL_Surface* out = trimMargins(s, trim);
+        if (c.kept.w == 0) {
+            EXPECT_EQ(out, s) << c.what;
+            EXPECT_EQ(trim.fullW, 0) << c.what;
+        } else {
+            EXPECT_EQ(trim.x, c.kept.x) << c.what;
+            EXPECT_EQ(trim.y, c.kept.y) << c.what;
+            EXPECT_EQ(out->w, c.kept.w) << c.what;
+            EXPECT_EQ(out->h, c.kept.h) << c.what;
+            EXPECT_EQ(trim.fullW, 100) << c.what;
+            EXPECT_EQ(trim.fullH, 80) << c.what;
+            Uint32 first = static_cast<const Uint32*>(out->pixels)[0];
+            EXPECT_EQ(first != 0, c.drawn.w != 0) << c.what << ": the drawn pixels are kept";
+        }
+        SDL_FreeSurface(out);
+    }
+}
+
 TEST(FramePictures, ReadsAFramesPicturesWithTheirPlacesFromTheContent) {
     Content content;
     content.art["box"] = {"box", "", 100, 100};
@@ -220,7 +256,7 @@ TEST(FramePictures, ReadsAFramesPicturesWithTheirPlacesFromTheContent) {
     EXPECT_EQ(ids, (std::vector<std::string>{"box", "dot", "dot", "box"}));
 }
 
-TEST(ViewsOneClickAway, AreTheSideWallsTheHotspotsTargetsAndTheWayBack) {
+TEST(ViewsOneClickAway, AreTheWayBackTheSideWallsAndTheHotspotsTargets) {
     HeadlessGame game;
     std::vector<FrameRef> refs;
     viewsOneClickAway(*game.stage, refs);
@@ -238,7 +274,7 @@ TEST(ViewsOneClickAway, AreTheSideWallsTheHotspotsTargetsAndTheWayBack) {
     for (const Case& c : std::vector<Case>{
              {"r1", {"r2", "r4", "r1stone", "r1frontdoor", "r1frame", "doorin"}},
              {"r4", {"r1", "r3", "r4gui", "r4tf", "r4box", "r4wb"}},
-             {"r2guitop", {"r2guitop2", "r2"}},
+             {"r2guitop", {"r2", "r2guitop2"}},
              {"r2guitop2", {"r2guitop"}},
          }) {
         game.stage->runEvent([&] { scene->show(c.view); });

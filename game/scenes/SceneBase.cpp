@@ -109,16 +109,18 @@ std::vector<std::string> SceneBase::viewsOneClickAway() const {
     auto add = [&](const std::string& v) {
         if (std::find(views.begin(), views.end(), v) == views.end()) views.push_back(v);
     };
+    // Most likely first, as the budget for preparing them may not hold all: the way back,
+    // the side walls, then what the hotspots open.
     std::string here = currentLabel();
+    const ViewMap& map = viewMap();
+    if (auto it = map.parentOf.find(here); it != map.parentOf.end()) add(it->second);
     for (int i = 0; i < 4; ++i)
         if (here == kWalls[i]) {
             add(kWalls[(i + 1) % 4]);
             add(kWalls[(i + 3) % 4]);
         }
-    const ViewMap& map = viewMap();
     if (auto it = map.hotspots.find(here); it != map.hotspots.end())
         for (auto& [spot, target] : it->second) add(target);
-    if (auto it = map.parentOf.find(here); it != map.parentOf.end()) add(it->second);
     return views;
 }
 

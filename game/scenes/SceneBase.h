@@ -44,9 +44,9 @@ class SceneBase : public Clip {
 
     std::string curRoom = "r1";
 
-    // The views one click can lead to from the one shown: the side walls, the close-ups its
-    // hotspots open and the view its down arrow goes back to. The desktop prepares their
-    // pictures ahead.
+    // The views one click can lead to from the one shown, most likely first: the view its
+    // down arrow goes back to, the side walls, the close-ups its hotspots open. The desktop
+    // prepares their pictures ahead.
     std::vector<std::string> viewsOneClickAway() const;
     // Shows a view as the player reaches it: a wall with its side arrows, a close-up with the
     // down arrow.

@@ -94,7 +94,7 @@ bool DesktopApp::start(std::string& error) {
     }
     if (!windowUp) return false;
     painter_->setRenderer(renderer_);
-    if (emulatedGl_) painter_->setCacheScreens(SdlPainter::kEmulatedGlCacheScreens);
+    painter_->setEmulatedGl(emulatedGl_);
     tellIfNotSaving(*store_, window_);
     return true;
 }
@@ -226,8 +226,7 @@ void DesktopApp::replaceRenderer() {
     std::fprintf(stderr, "the renderer was lost; %s\n", choice.why.c_str());
     vsync_ = choice.vsync;
     painter_->setRenderer(renderer_);
-    painter_->setCacheScreens(choice.emulatedGl ? SdlPainter::kEmulatedGlCacheScreens
-                                                : SdlPainter::kCacheScreens);
+    painter_->setEmulatedGl(choice.emulatedGl);
     prefetchedFor_.clear();
     frameWanted_ = true;
 }

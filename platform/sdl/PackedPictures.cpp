@@ -137,6 +137,14 @@ void PackedPictures::erase(const std::string& key) {
     index_.erase(it);
 }
 
+void PackedPictures::setBudget(std::size_t bytes) {
+    budget_ = bytes;
+    while (bytes_ > budget_ && !lru_.empty()) {
+        std::string oldest = lru_.back().key;
+        erase(oldest);
+    }
+}
+
 void PackedPictures::clear() {
     lru_.clear();
     index_.clear();

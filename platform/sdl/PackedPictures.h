@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Trim.h"
+
 namespace fc {
 
 class PackedPictures {
@@ -24,6 +26,7 @@ class PackedPictures {
         int w = 0, h = 0;
         Uint32 format = 0;
         bool solid = false;
+        Trim trim;  // where these pixels sit in the full raster
     };
     // Compresses `s` into `out`; false if it cannot. Safe on any thread.
     static bool pack(SDL_Surface* s, bool solid, Packed& out);
@@ -49,6 +52,8 @@ class PackedPictures {
     bool insert(const std::string& key, Packed p);
     void erase(const std::string& key);
     void clear();
+    // A new budget: the least recently used go until it holds.
+    void setBudget(std::size_t bytes);
 
     std::size_t bytes() const { return bytes_; }
     std::size_t budget() const { return budget_; }

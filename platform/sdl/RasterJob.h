@@ -9,6 +9,7 @@
 #include "PackedPictures.h"
 #include "RasterScale.h"
 #include "Symbol.h"
+#include "Trim.h"
 
 namespace fc {
 
@@ -20,6 +21,10 @@ struct RasterJob {
     SDL_Surface* surface = nullptr;
     bool solid = false;  // every pixel opaque: drawn without blending
     std::string error;
+    // Kept without its transparent margins (not for the first screen's disk cache, which
+    // keeps whole pictures); `trim` then says where the surface sits.
+    bool trimmed = true;
+    Trim trim;
     // Wanted packed (kept compressed, not as a texture): run() leaves the pixels in
     // `packed`, not in `surface`.
     bool pack = false;

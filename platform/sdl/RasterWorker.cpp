@@ -16,8 +16,10 @@ void RasterJob::run() {
     }
     surface = SvgRasterizer::rasterize(*svg, size.w, size.h, error);
     solid = surface && SvgRasterizer::opaque(surface);
+    if (trimmed && surface && !solid) surface = trimMargins(surface, trim);
     if (pack && surface) {
         if (!PackedPictures::pack(surface, solid, packed)) error = "could not be packed";
+        packed.trim = trim;
         SDL_FreeSurface(surface);
         surface = nullptr;
     }

@@ -53,8 +53,9 @@ void SdlPainter::setRenderer(SDL_Renderer* renderer) {
     renderer_ = renderer;
 }
 
-void SdlPainter::setCacheScreens(double screens) {
-    screens_ = screens;
+void SdlPainter::setEmulatedGl(bool emulated) {
+    screens_ = emulated ? kEmulatedGlCacheScreens : kCacheScreens;
+    packed_.setBudget(emulated ? kEmulatedGlPackedBytes : kPackedBytes);
     fitBudget();
 }
 
@@ -127,6 +128,12 @@ void SdlPainter::paint(const Stage& stage) {
     }
 }
 
+Rect SdlPainter::placeOf(const TextureCache::Entry& e, const ArtInfo& art) {
+    if (e.trim.fullW <= 0 || e.trim.fullH <= 0) return {0, 0, art.w, art.h};
+    double kx = art.w / e.trim.fullW, ky = art.h / e.trim.fullH;
+    return {e.trim.x * kx, e.trim.y * ky, e.w * kx, e.h * ky};
+}
+
 bool SdlPainter::place(const ArtInfo& art, const Matrix& m, Matrix& toOutput,
                        RasterSize& size) const {
     return placePicture(box_, art, m, toOutput, size);
@@ -146,7 +153,9 @@ void SdlPainter::finish(Job& job, bool forThisFrame, bool keepSurface) {
                       job.error);
         return;
     }
-    cache_.insert(job.key, t, job.size.w, job.size.h, forThisFrame);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    cache_.insert(job.key, t, w, h, forThisFrame, job.trim);
 }
 
 const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize size) {
@@ -155,9 +164,10 @@ const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize si
     if (const auto* e = cache_.find(key)) return e;
     if (const auto* p = packed_.find(key)) {
         int w = p->w, h = p->h;
+        Trim trim = p->trim;
         if (SDL_Texture* t = uploadPacked(*p)) {
             ++unpacked_;
-            return cache_.insert(key, t, w, h);
+            return cache_.insert(key, t, w, h, true, trim);
         }
         packed_.erase(key);  // damaged: rasterised below
     }
@@ -210,6 +220,7 @@ void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h,
     outputH_ = h;
     box_ = Letterbox::fit(w, h);
     ahead_ = collect(stage);
+    for (auto& j : ahead_) j.trimmed = false;  // whole, as the disk cache keeps them
     if (firstScreen && firstScreen->fill(ahead_) > 0) firstScreen_ = firstScreen;
     // The texts on this thread (the font library is not shared between threads), while
     // the pictures' threads work; the pictures are the slow part.
@@ -328,7 +339,7 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         return;
     }
     if (const auto* e = picture(art, size))
-        drawTexture(e->texture, e->w, e->h, toOutput, {0, 0, art.w, art.h}, alpha);
+        drawTexture(e->texture, e->w, e->h, toOutput, placeOf(*e, art), alpha);
 }
 
 bool SdlPainter::placeText(const TextStyle& style, const std::string& text, const Matrix& m,

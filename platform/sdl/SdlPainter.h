@@ -41,6 +41,7 @@ class SdlPainter : public Painter {
     // Pictures prepared ahead beyond the texture budget are kept packed, up to this many
     // bytes (a whole screen packs to about 0.3 MB: some twenty screens).
     static constexpr std::size_t kPackedBytes = std::size_t(6) << 20;
+    static constexpr std::size_t kEmulatedGlPackedBytes = std::size_t(2) << 20;
     // What packing is planned to give back, before it is known (flat art packs ~10:1).
     static constexpr std::size_t kPackRatioGuess = 8;
 
@@ -73,8 +74,9 @@ class SdlPainter : public Painter {
                         const FirstScreenCache* firstScreen = nullptr);
     // A new renderer (the old one is gone with its textures): the cache starts empty.
     void setRenderer(SDL_Renderer* renderer);
-    // The budget in screens at the output's size (unless it was fixed in bytes).
-    void setCacheScreens(double screens);
+    // The budgets for a renderer that is an emulation of OpenGL on the CPU (its own memory
+    // is large: fewer textures, fewer packed pictures) or for any other.
+    void setEmulatedGl(bool emulated);
 
     // Prepares in the background the pictures of `frames` (views the player can reach next),
     // as far as the cache budget allows beside the frame last drawn, so that a visit finds
@@ -109,6 +111,8 @@ class SdlPainter : public Painter {
     // The output transform and raster size of `art` drawn through `m`; false off screen.
     bool place(const ArtInfo& art, const Matrix& m, Matrix& toOutput, RasterSize& size) const;
     static std::string pictureKey(const ArtInfo& art, RasterSize size);
+    // Where a cached picture is drawn in its own units (less than the whole when trimmed).
+    static Rect placeOf(const TextureCache::Entry& e, const ArtInfo& art);
     const TextureCache::Entry* picture(const ArtInfo& art, RasterSize size);
     std::vector<Job> collect(const Stage& stage);
     void readFiles(std::vector<Job>& jobs);

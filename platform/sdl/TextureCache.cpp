@@ -28,7 +28,7 @@ std::size_t TextureCache::touch(const std::string& key) {
 }
 
 const TextureCache::Entry* TextureCache::insert(const std::string& key, SDL_Texture* texture, int w,
-                                                int h, bool forThisFrame) {
+                                                int h, bool forThisFrame, Trim trim) {
     if (auto it = index_.find(key); it != index_.end()) {
         bytes_ -= it->second->bytes;
         if (it->second->frame == frame_) frameBytes_ -= it->second->bytes;
@@ -37,7 +37,7 @@ const TextureCache::Entry* TextureCache::insert(const std::string& key, SDL_Text
         index_.erase(it);
     }
     std::size_t bytes = bytesOf(w, h);
-    lru_.push_front({key, texture, w, h, bytes, 0});
+    lru_.push_front({key, texture, w, h, bytes, 0, trim});
     index_[key] = lru_.begin();
     bytes_ += bytes;
     if (forThisFrame) use(lru_.front());

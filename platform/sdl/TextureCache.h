@@ -11,6 +11,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "Trim.h"
+
 namespace fc {
 
 class TextureCache {
@@ -21,6 +23,7 @@ class TextureCache {
         int w = 0, h = 0;
         std::size_t bytes = 0;
         std::uint64_t frame = 0;  // the last frame that used it
+        Trim trim;                // a picture kept without its transparent margins
     };
 
     explicit TextureCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
@@ -40,7 +43,7 @@ class TextureCache {
     // frame until the budget holds again. `forThisFrame` false: prepared for later (most
     // recently used, but not kept for the current frame).
     const Entry* insert(const std::string& key, SDL_Texture* texture, int w, int h,
-                        bool forThisFrame = true);
+                        bool forThisFrame = true, Trim trim = {});
     void clear();
     void setBudget(std::size_t bytes);
 
