@@ -184,6 +184,8 @@ TEST_F(Level4Puzzles, TheChestButtonShowsTheSameDigitsOnEveryVisitAndForgetsItWa
 }
 
 TEST_F(Level4Puzzles, BoxesOfTheFourthWallReplayTheirPressOnEveryVisit) {
+    wall("r4");
+    EXPECT_FALSE(shown("g4_r4/drawer"));
     struct Case {
         std::string view, clip, item, prize;
     };
@@ -210,6 +212,7 @@ TEST_F(Level4Puzzles, BoxesOfTheFourthWallReplayTheirPressOnEveryVisit) {
         down();
     }
     EXPECT_TRUE(shown("g4_r4/cube"));
+    EXPECT_TRUE(shown("g4_r4/drawer")) << "the drawer's handle beside the placed block";
     EXPECT_TRUE(shown("g4_r4/stars"));
 }
 

@@ -34,7 +34,9 @@ TEST(Monkey, RandomClicksNeverBreakTheGame) {
             if (g.root().currentFrame() == MainGame::kResultsFrame) continue;
             // After a flight or a dial turn has had its time, nothing holds the input.
             g.advance(501);
-            ASSERT_FALSE(g.stage->inputBlocked()) << "seed " << seed << " click " << i;
+            ASSERT_FALSE(g.stage->inputBlocked())
+                << "seed " << seed << " click " << i << " " << g.scene() << ":" << g.view()
+                << " frame " << g.root().currentFrame() << " at " << p.x << "," << p.y;
             // Held items of one level never share a slot (those of the other levels are put
             // away with the slots they had, and seated anew when their level starts).
             std::map<std::pair<int, int>, std::string> slots;

@@ -44,13 +44,15 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_r1a2>("g4_r1a2", {{"area1", "1"}, {"g4_key1", "20"}});
     r.add<g4_r1top>("g4_r1top", {{"g4_paper", ""}});
     r.add<g4_r1floor>("g4_r1floor", {{"area1", "1"}, {"area2", "20"}, {"g4_stars", "21"}});
-    r.add<g4_r2>("g4_r2", {{"st0", ""}, {"yhandle", ""}, {"knob", ""}});
+    r.add<g4_r2>(
+        "g4_r2",
+        {{"st0", ""}, {"yhandle", ""}, {"knob", ""}, {"d1/n", ""}, {"knob/d/n", ""}, {"d3/n", ""}});
     r.add<g4_r2tan>("g4_r2tan", {{"st0", ""}});
     r.add<g4_r2tanin>(
         "g4_r2tanin",
         {{"btn", "1"}, {"p1/t", "10"}, {"p2/t", "10"}, {"p3/t", "10"}, {"p4/t", "10"}});
     r.add<g4_r2c>("g4_r2c", {{"area1", "1"}, {"g4_stone", "1"}});
-    r.add<g4_r2gui>("g4_r2gui", {{"yhandle", ""}});
+    r.add<g4_r2gui>("g4_r2gui", {{"yhandle", ""}, {"d1/n", ""}, {"yhandle/d/n", ""}, {"d3/n", ""}});
     r.add<g4_r2guitop>("g4_r2guitop",
                        {{"area1", "1"}, {"q1", "1"}, {"q2", "1"}, {"q3", "1"}, {"g4_pick", "2"}});
     r.add<g4_r2chick>("g4_r2chick", {{"hole", ""},
@@ -71,6 +73,7 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_blocksct>("g4_blocksct", {{"g4_doorkey", "2"}});
     r.add<g4_r4>("g4_r4", {{"guiopen", ""},
                            {"cube", ""},
+                           {"drawer", ""},
                            {"stars", ""},
                            {"lun", ""},
                            {"handle0", ""},

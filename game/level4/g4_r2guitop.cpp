@@ -1,5 +1,6 @@
 #include "g4_r2guitop.h"
 
+#include "CabinetDials.h"
 #include "MainGame.h"
 
 namespace fc {
@@ -7,9 +8,7 @@ namespace fc {
 void g4_r2guitop::setup() {
     MainGame& r = root();
     setFrameScript(2, [this] { offerItem("g4_pick"); });
-    at("q1").setRotation(r.g4_y1);
-    at("q2").setRotation(r.g4_y2);
-    at("q3").setRotation(r.g4_y3);
+    showCabinetDials(*this, r, {"q1", "q2", "q3"});
     // Each dial turns its neighbours too; the outer two need the knob in the middle.
     at("q1").setOnClick([this] {
         if (used("g4_handle")) turn(90, 90, -90);

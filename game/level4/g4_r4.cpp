@@ -6,7 +6,9 @@ namespace fc {
 
 void g4_r4::setup() {
     showIf("guiopen", used("g4_key1"));
-    showIf("cube", used("g4_cube"));
+    bool placed = used("g4_cube");  // the block in its groove and the drawer's handle beside it
+    showIf("cube", placed);
+    showIf("drawer", placed);
     showIf("stars", used("g4_stars"));
     showIf("boxopen", found("g4_handle"));  // the star box stands open once its knob is taken
     bool stopped = used("g4_stone");

@@ -1,0 +1,90 @@
+// What chamber IV draws against what it takes: the drawn parts of a press or a bolt take its
+// click, the way back stays clear, the walls show the cabinet's dials and the wall safe as the
+// close-ups left them.
+#include <gtest/gtest.h>
+
+#include "Level4Fixture.h"
+#include "SolvedLevels.h"
+
+using namespace fc;
+
+namespace {
+struct Level4Looks : InLevel4, ::testing::Test {};
+}  // namespace
+
+TEST_F(Level4Looks, EveryDrawnPartOfAPressOrOfTheBoltTakesItsClick) {
+    struct Case {
+        std::string view, clip, item, spot;
+        std::vector<Point> drawn;  // the handle, the clasp, the star pin and its glint, ...
+        int playsTo;               // the frame the press or the blow ends on
+    };
+    for (const Case& c : std::vector<Case>{
+             {"r4-wallbox", "g4_r4wallbox", "g4_cube", "area2", {{832, 518}, {780, 485}}, 10},
+             {"r4-box", "g4_r4box", "g4_stars", "area2", {{590, 450}, {520, 395}}, 10},
+             {"r1-floor",
+              "g4_r1floor",
+              "g4_mallet",
+              "area1",
+              {{590, 190}, {590, 112}, {700, 220}, {590, 380}},
+              20},
+         }) {
+        InLevel4 p;
+        p.give(c.item);
+        p.visit(c.view);
+        if (c.spot == "area2") p.use(c.item, "mg4/" + c.clip + "/area1");
+        Clip* spot = p.g.find("mg4/" + c.clip + "/" + c.spot);
+        for (Point at : c.drawn)
+            EXPECT_EQ(p.g.stage->clickTargetAt(at), spot)
+                << c.view << " at " << at.x << "," << at.y;
+        if (c.spot == "area1") p.select(c.item);
+        Point first = c.drawn.front();
+        p.g.stage->pointerDown(first);
+        p.g.stage->pointerUp(first);
+        p.g.frames(24);
+        EXPECT_EQ(p.frame(c.clip), c.playsTo) << c.view;
+        if (c.spot == "area1") {
+            EXPECT_EQ(p.message(), Langs::text(131));
+        }
+    }
+}
+
+TEST_F(Level4Looks, NothingButTheArrowTakesAClickUnderTheWayBack) {
+    Clip* arrow = g.find("mg4/arrowdown");
+    for (bool solved : {false, true}) {
+        if (solved) solveLevel(r(), 4);
+        for (auto& [label, frame] : sceneClip().symbol()->labels) {
+            if (label.size() == 2) continue;  // the walls have no way back
+            visit(label);
+            for (double x = 552; x <= 628; x += 8)
+                for (double y = 650; y <= 710; y += 6) {
+                    Clip* hit = g.stage->clickTargetAt({x, y});
+                    EXPECT_TRUE(hit == nullptr || hit == arrow)
+                        << label << (solved ? " solved" : "") << " at " << x << "," << y;
+                }
+            down();
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+TEST_F(Level4Looks, TheWallAndTheCabinetShowEachDialAtTheAngleItWasLeftAt) {
+    give("g4_handle");
+    visit("r2-guitop");
+    use("g4_handle", "mg4/g4_r2guitop/area1");
+    tap("g4_r2guitop/q1");  // q1 +90, q2 +90, q3 -90
+    g.advance(600);
+    std::vector<double> shown;
+    for (const char* q : {"q1", "q2", "q3"})
+        shown.push_back(g.find(std::string("mg4/g4_r2guitop/") + q)->rotation());
+    ASSERT_EQ(shown, (std::vector<double>{90, -90, 90}));
+    down();
+    ASSERT_EQ(g.view(), "r2-gui");
+    for (auto& [view, middle] : std::vector<std::pair<std::string, std::string>>{
+             {"g4_r2gui", "yhandle/d/n"}, {"g4_r2", "knob/d/n"}}) {
+        if (view == "g4_r2") down();
+        std::vector<double> needles;
+        for (const std::string& n : {std::string("d1/n"), middle, std::string("d3/n")})
+            needles.push_back(g.find("mg4/" + view + "/" + n)->rotation());
+        EXPECT_EQ(needles, shown) << view;
+    }
+}
