@@ -32,8 +32,12 @@ TEST(Monkey, RandomClicksNeverBreakTheGame) {
             g.stage->pointerUp(p);
             g.advance(wait(rng));
             if (g.root().currentFrame() == MainGame::kResultsFrame) continue;
-            // After a flight or a dial turn has had its time, nothing holds the input.
+            // After a flight or a dial turn has had its time, nothing holds the input. A
+            // release that ends in a pickup of its own (the sword: 0.8 s, then its 0.3 s
+            // flight) may still be flying: input must come back within two seconds.
             g.advance(501);
+            for (int waited = 0; waited < 2000 && g.stage->inputBlocked(); waited += 100)
+                g.advance(100);
             ASSERT_FALSE(g.stage->inputBlocked())
                 << "seed " << seed << " click " << i << " " << g.scene() << ":" << g.view()
                 << " frame " << g.root().currentFrame() << " at " << p.x << "," << p.y;
