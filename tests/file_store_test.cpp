@@ -55,6 +55,34 @@ TEST(FileStore, ValuesSurviveAReopenWithTheirTypes) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST(FileStore, HeldFlushesAreWrittenWhenAskedOrAtCloseAndNeverOverADeletion) {
+    TempDir dir;
+    CollectingLog log;
+    fs::path file = dir.path / "mylocalsave.json";
+    {
+        FileStore s(dir.path.string(), "mylocalsave", log);
+        s.holdFlushes(true);
+        s.set("level_ok", std::int64_t{2});
+        s.flush();
+        EXPECT_FALSE(fs::exists(file)) << "held: not written yet";
+        s.writePending();
+        EXPECT_NE(read(file).find("\"level_ok\": 2"), std::string::npos);
+        // Deleting the save drops what was still to be written.
+        s.set("level_ok", std::int64_t{3});
+        s.flush();
+        s.clear();
+        s.writePending();
+        EXPECT_FALSE(fs::exists(file));
+        // What is pending when the store closes is written then.
+        s.set("g1_curRoom", std::string("r3"));
+        s.flush();
+    }
+    FileStore again(dir.path.string(), "mylocalsave", log);
+    EXPECT_EQ(again.get("g1_curRoom"), StoreValue(std::string("r3")));
+    EXPECT_FALSE(again.get("level_ok"));
+    EXPECT_TRUE(log.lines.empty());
+}
+
 TEST(FileStore, ADamagedFileIsSetAsideAndPlayStartsFresh) {
     for (std::string bad :
          {std::string("{\"level_ok\": 3, \"g1_cur"),  // truncated

@@ -40,7 +40,9 @@ FileStore::FileStore(std::string folder, const std::string& name, Log& log) : lo
     load();
 }
 
-FileStore::~FileStore() = default;
+FileStore::~FileStore() {
+    writePending();
+}
 
 std::string FileStore::encode(const std::map<std::string, StoreValue>& values, bool* replaced) {
     nlohmann::json j = nlohmann::json::object();
@@ -189,6 +191,17 @@ void FileStore::set(const std::string& key, StoreValue value) {
 
 void FileStore::flush() {
     if (!saving_) return;
+    pending_ = true;
+    if (!holdFlushes_) writePending();
+}
+
+void FileStore::writePending() {
+    if (!pending_) return;
+    pending_ = false;
+    write();
+}
+
+void FileStore::write() {
     bool replaced = false;
     std::string text = encode(values_, &replaced);
     if (replaced && !warnedText_) {
@@ -205,6 +218,7 @@ void FileStore::flush() {
 
 void FileStore::clear() {
     values_.clear();
+    pending_ = false;  // what was to be written is what is being deleted
     if (!saving_) return;
     std::error_code ec;
     fs::remove(path_, ec);

@@ -30,6 +30,12 @@ class FileStore : public KeyValueStore {
     void flush() override;
     void clear() override;
 
+    // While held, a flush only notes that the file is behind; writePending() then writes it
+    // (the desktop does so right after each frame is presented, so no click waits for the
+    // disk). The file is also written when the store closes.
+    void holdFlushes(bool hold) { holdFlushes_ = hold; }
+    void writePending();
+
     // The path the file is written at (the target when the store is a link).
     const std::string& path() const { return path_; }
     // False when another running copy of the game holds the store: nothing is written.
@@ -46,6 +52,7 @@ class FileStore : public KeyValueStore {
 
   private:
     void load();
+    void write();
     void setAside(const std::string& why);
     void keepCopy(const std::string& text, const std::string& why);
     void clearStaleTemporaries() const;
@@ -58,6 +65,7 @@ class FileStore : public KeyValueStore {
     bool saving_ = true;
     std::map<std::string, StoreValue> values_;
     bool warnedWrite_ = false, warnedText_ = false;
+    bool holdFlushes_ = false, pending_ = false;
 };
 
 }  // namespace fc

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <future>
 
+#include "FileStore.h"
 #include "GameClasses.h"
 #include "Letterbox.h"
 #include "LinkSettings.h"
@@ -109,6 +110,9 @@ bool DesktopApp::boot(const std::string& programDir, std::string& error) {
     if (!loadContent(findContentFolder(programDir), classes_, content_, error)) return false;
     linkSettings() = content_.links;
     store_ = openSaveStore(log_);
+    // Saves reach the disk right after the frame a click changed is up, not before it.
+    fileStore_ = dynamic_cast<FileStore*>(store_.get());
+    if (fileStore_) fileStore_->holdFlushes(true);
     audio_ = std::make_unique<SdlAudio>(content_.folder + "/sound");
     services_ = std::make_unique<Services>(Services{*store_, *audio_, browser_, app_, log_});
     stage_ = std::make_unique<Stage>(content_.content, classes_, *services_);
@@ -167,6 +171,7 @@ void DesktopApp::loop() {
         if (tour_ && tour_->step(*stage_, now())) continue;
         // Nothing to draw: sleep until the next frame tick, timer or tween end, or an event
         // (among them a picture prepared in the background).
+        if (fileStore_) fileStore_->writePending();  // saves made without a frame to draw
         double next = stage_->nextEventTime();
         int timeout = kIdleWaitMs;
         if (next >= 0)
@@ -187,6 +192,7 @@ void DesktopApp::drawFrame() {
     painter_->paint(*stage_);
     SDL_RenderPresent(renderer_);
     stage_->markDrawn();
+    if (fileStore_) fileStore_->writePending();
     frameWanted_ = false;
     if (!firstFrameDone_) {
         // The audio device opens once the first picture is up: nothing plays before a level

@@ -21,6 +21,8 @@
 
 namespace fc {
 
+class FileStore;
+
 class DesktopApp {
   public:
     DesktopApp();
@@ -69,6 +71,7 @@ class DesktopApp {
     SdlApp app_;
     SdlBrowser browser_{log_};
     std::unique_ptr<KeyValueStore> store_;
+    FileStore* fileStore_ = nullptr;  // store_, when it is the save file
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<Services> services_;
     FirstScreenCache firstScreen_;  // before the painter, which may still be writing it
