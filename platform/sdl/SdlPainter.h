@@ -41,7 +41,7 @@ class SdlPainter : public Painter {
     // Pictures prepared ahead beyond the texture budget are kept packed, up to this many
     // bytes (a whole screen packs to about 0.3 MB: some twenty screens).
     static constexpr std::size_t kPackedBytes = std::size_t(6) << 20;
-    static constexpr std::size_t kEmulatedGlPackedBytes = std::size_t(2) << 20;
+    static constexpr std::size_t kEmulatedGlPackedBytes = std::size_t(1) << 20;
     // What packing is planned to give back, before it is known (flat art packs ~10:1).
     static constexpr std::size_t kPackRatioGuess = 8;
 
