@@ -105,23 +105,25 @@ const PackedPictures::Packed* PackedPictures::find(const std::string& key) {
 }
 
 bool PackedPictures::touch(const std::string& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    lru_.splice(lru_.begin(), lru_, it->second);
-    it->second->round = round_;
+    if (!find(key)) return false;
+    lru_.front().round = round_;  // find made it the most recently used
     return true;
+}
+
+void PackedPictures::dropOldest(std::size_t room, bool spareThisRound) {
+    for (auto it = lru_.end(); bytes_ + room > budget_ && it != lru_.begin();) {
+        --it;
+        if (spareThisRound && it->round == round_) continue;
+        bytes_ -= it->packed.bytes.size();
+        index_.erase(it->key);
+        it = lru_.erase(it);
+    }
 }
 
 bool PackedPictures::insert(const std::string& key, Packed p) {
     erase(key);
     std::size_t bytes = p.bytes.size();
-    for (auto it = lru_.end(); bytes_ + bytes > budget_ && it != lru_.begin();) {
-        --it;
-        if (it->round == round_) continue;
-        bytes_ -= it->packed.bytes.size();
-        index_.erase(it->key);
-        it = lru_.erase(it);
-    }
+    dropOldest(bytes, true);
     if (bytes_ + bytes > budget_ && !lru_.empty()) return false;
     bytes_ += bytes;
     lru_.push_front({key, std::move(p), round_});
@@ -139,10 +141,7 @@ void PackedPictures::erase(const std::string& key) {
 
 void PackedPictures::setBudget(std::size_t bytes) {
     budget_ = bytes;
-    while (bytes_ > budget_ && !lru_.empty()) {
-        std::string oldest = lru_.back().key;
-        erase(oldest);
-    }
+    dropOldest(0, false);
 }
 
 void PackedPictures::clear() {

@@ -60,6 +60,10 @@ class PackedPictures {
     std::size_t size() const { return lru_.size(); }
 
   private:
+    // Drops the least recently used until `room` more bytes fit, sparing this round's
+    // entries if asked.
+    void dropOldest(std::size_t room, bool spareThisRound);
+
     struct Entry {
         std::string key;
         Packed packed;

@@ -84,10 +84,13 @@ void SdlPainter::beginFrame() {
 SDL_Texture* SdlPainter::upload(SDL_Surface* surface, bool solid, bool keepSurface) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     if (!keepSurface) SDL_FreeSurface(surface);
-    if (!t) return nullptr;
+    if (t) drawnAs(t, solid);
+    return t;
+}
+
+void SdlPainter::drawnAs(SDL_Texture* t, bool solid) {
     SDL_SetTextureBlendMode(t, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return t;
 }
 
 SDL_Texture* SdlPainter::uploadPacked(const PackedPictures::Packed& p) {
@@ -106,8 +109,7 @@ SDL_Texture* SdlPainter::uploadPacked(const PackedPictures::Packed& p) {
                 SDL_DestroyTexture(t);
                 return nullptr;
             }
-            SDL_SetTextureBlendMode(t, p.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            drawnAs(t, p.solid);
             return t;
         }
         if (t) SDL_DestroyTexture(t);

@@ -141,6 +141,8 @@ class SdlPainter : public Painter {
     const TextureCache::Entry* textTexture(const TextStyle& style, const std::string& text,
                                            const TextPlace& at);
     SDL_Texture* upload(SDL_Surface* surface, bool solid, bool keepSurface = false);
+    // Opaque pictures are copied without blending; all are scaled smoothly.
+    static void drawnAs(SDL_Texture* t, bool solid);
     // A texture of a packed picture, or nullptr if it cannot be had back.
     SDL_Texture* uploadPacked(const PackedPictures::Packed& p);
 
