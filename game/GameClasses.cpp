@@ -9,6 +9,8 @@
 #include "Level3Classes.h"
 #include "Level4Classes.h"
 #include "MainGame.h"
+#include "Thing.h"
+#include "ThingStates.h"
 #include "Viewmc.h"
 #include "g1_vm_bangtou.h"
 #include "g1_vm_salun.h"
@@ -69,6 +71,12 @@ void registerGameClasses(ClassRegistry& r) {
     registerLevel2Classes(r);
     registerLevel3Classes(r);
     registerLevel4Classes(r);
+    r.add<Thing>("Thing");
+    ThingStates& things = thingStates();
+    registerLevel1Things(things);
+    registerLevel2Things(things);
+    registerLevel3Things(things);
+    registerLevel4Things(things);
 }
 
 }  // namespace fc

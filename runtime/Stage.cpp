@@ -18,6 +18,7 @@ Stage::Stage(const Content& content, const ClassRegistry& classes, Services& ser
 }
 
 Stage::~Stage() {
+    afterEvent_ = nullptr;
     // Break parent links first so that no clip outlives the stage it points to.
     if (root_) root_->detachSubtree();
     tweens_.clear();
@@ -124,6 +125,18 @@ void Stage::runEvent(const std::function<void()>& fn) {
 
 void Stage::endOfEvent() {
     if (eventDepth_ > 0) return;
+    if (afterEvent_ && !inAfterEvent_) {
+        // Counted as part of the event, so what it removes is freed below, not inside it.
+        inAfterEvent_ = true;
+        ++eventDepth_;
+        afterEvent_();
+        --eventDepth_;
+        inAfterEvent_ = false;
+    }
+    freeRemoved();
+}
+
+void Stage::freeRemoved() {
     // Freeing a clip can free others it held; swap first so the loop sees a stable list.
     while (!graveyard_.empty()) {
         auto dead = std::move(graveyard_);
@@ -231,7 +244,7 @@ void Stage::updateTweens() {
 void Stage::clipRemoved(std::shared_ptr<Clip> c) {
     if (auto d = downTarget_.lock(); d && d->removed_) downTarget_.reset();
     graveyard_.push_back(std::move(c));
-    if (eventDepth_ == 0) endOfEvent();
+    if (eventDepth_ == 0) freeRemoved();
 }
 
 bool Stage::enterDepthOk() {

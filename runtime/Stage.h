@@ -65,6 +65,9 @@ class Stage {
     double nextEventTime() const;
     // Runs `fn` as an event of its own at the current time (for outside events).
     void runEvent(const std::function<void()>& fn);
+    // Runs once at the end of every event (a click, a tick, a timer, a tween's end), before
+    // the clips it removed are freed: the game brings what derives from its state up to date.
+    void setAfterEvent(std::function<void()> fn) { afterEvent_ = std::move(fn); }
 
     // --- input ---
     void pointerDown(Point p);
@@ -112,6 +115,7 @@ class Stage {
     void tick();
     void updateTweens();
     void endOfEvent();
+    void freeRemoved();
     void initClip(Clip& c, const Symbol* s);
     Clip* hitLeaf(Clip& c, Point p, const Matrix& parentM) const;
     void renderClip(const Clip& c, Painter& painter, const Matrix& parentM,
@@ -134,6 +138,8 @@ class Stage {
     std::vector<std::string> warned_;
     int enterDepth_ = 0;
     int eventDepth_ = 0;
+    std::function<void()> afterEvent_;
+    bool inAfterEvent_ = false;
 
     bool inputBlocked_ = false;
     Point lastClickAt_{0, 0};

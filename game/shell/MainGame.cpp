@@ -18,6 +18,7 @@ void MainGame::onBuilt() {
     drawCodes();
     GameVars::wklink = linkSettings().wklink;
     stage().services().audio.setMusicEndHandler([this](int handle) { onMusicEnd(handle); });
+    stage().setAfterEvent([this] { refreshThings(); });
 
     setFrameScript(1, [this] {
         init_v();

@@ -8,7 +8,9 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Clip.h"
 #include "Services.h"
@@ -93,6 +95,10 @@ class MainGame : public Clip {
     // Hides a clip lying in a view once its item has been found.
     void hideIfFound(Clip& viewClip) const;
 
+    // --- things (Thing.h): each shows the state the game is in, after every event ---
+    void addThing(Clip& thing);
+    void refreshThings();
+
     // --- music ---
     void startLevelMusic(int level);
     void toggleMute();
@@ -163,6 +169,7 @@ class MainGame : public Clip {
     std::mt19937 rng_{std::random_device{}()};
     mutable std::map<std::string, StoreValue> storeWarned_;  // the odd values said already
     double holdUntil_ = 0;
+    std::vector<std::weak_ptr<Clip>> things_;
 };
 
 }  // namespace fc

@@ -7,6 +7,7 @@
 #include "ItemsBar.h"
 #include "Langs.h"
 #include "MainGame.h"
+#include "Thing.h"
 
 namespace fc {
 
@@ -133,6 +134,26 @@ void MainGame::consume_item(const std::string& name) {
 
 void MainGame::hideIfFound(Clip& viewClip) const {
     if (found(viewClip.name())) viewClip.setVisible(false);
+}
+
+void MainGame::addThing(Clip& thing) {
+    things_.push_back(thing.weak_from_this());
+}
+
+void MainGame::refreshThings() {
+    // A thing's new frame may build or remove others: walk a snapshot, and forget the gone.
+    auto live = things_;
+    for (auto& weak : live)
+        if (auto t = weak.lock()) {
+            auto* thing = dynamic_cast<Thing*>(t.get());
+            if (thing && !thing->removed()) thing->refresh();
+        }
+    things_.erase(std::remove_if(things_.begin(), things_.end(),
+                                 [](const std::weak_ptr<Clip>& w) {
+                                     auto t = w.lock();
+                                     return !t || t->removed();
+                                 }),
+                  things_.end());
 }
 
 }  // namespace fc
