@@ -18,7 +18,9 @@ void MainGame::onBuilt() {
     drawCodes();
     GameVars::wklink = linkSettings().wklink;
     stage().services().audio.setMusicEndHandler([this](int handle) { onMusicEnd(handle); });
-    stage().setAfterEvent([this] { refreshThings(); });
+    // Only the stage's own root: a second MainGame built as a plain clip (the content sweep)
+    // must not leave the stage calling into it once it is gone.
+    if (stage().root() == this) stage().setAfterEvent([this] { refreshThings(); });
 
     setFrameScript(1, [this] {
         init_v();
