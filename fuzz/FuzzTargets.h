@@ -14,6 +14,8 @@ int fuzzStoreDecode(const std::uint8_t* data, std::size_t size);
 int fuzzSymbols(const std::uint8_t* data, std::size_t size);
 // A picture through the size scan and the rasteriser.
 int fuzzSvg(const std::uint8_t* data, std::size_t size);
+// The first screen's picture cache file through its reader, and back through its writer.
+int fuzzPictureCache(const std::uint8_t* data, std::size_t size);
 
 struct FuzzTarget {
     const char* name;  // also the folder name under fuzz/corpus and fuzz/crashes
@@ -23,6 +25,7 @@ inline constexpr FuzzTarget kFuzzTargets[] = {
     {"store", fuzzStoreDecode},
     {"symbols", fuzzSymbols},
     {"svg", fuzzSvg},
+    {"cache", fuzzPictureCache},
 };
 
 }  // namespace fc

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -460,7 +462,7 @@ void freeAll(std::vector<RasterJob>& jobs) {
 }
 }  // namespace
 
-TEST(FirstScreenCache, GivesBackOnlyPicturesMadeFromTheSameArtAndSurvivesABadFile) {
+TEST(FirstScreenCache, GivesBackTheScreenOnlyForTheSameArtAndSizesAndSurvivesABadFile) {
     TempDir dir;
     FirstScreenCache cache((dir.path / "sub" / "first.bin").string());
     std::vector<RasterJob> made = {job("p bg 64x32", "<svg bg/>", 64, 32, 0x11223344),
@@ -468,23 +470,105 @@ TEST(FirstScreenCache, GivesBackOnlyPicturesMadeFromTheSameArtAndSurvivesABadFil
     ASSERT_TRUE(cache.store(made));
     freeAll(made);
 
-    std::vector<RasterJob> wanted = {
-        job("p bg 64x32", "<svg bg/>", 64, 32), job("p btn 8x8", "<svg btn changed/>", 8, 8),
-        job("p btn 16x16", "<svg btn/>", 16, 16), job("p other 8x8", "<svg other/>", 8, 8)};
-    EXPECT_EQ(cache.fill(wanted), 3u) << "changed art, another size and an unknown picture miss";
-    ASSERT_NE(wanted[0].surface, nullptr);
-    EXPECT_TRUE(wanted[0].solid);
-    EXPECT_EQ(static_cast<const Uint32*>(wanted[0].surface->pixels)[64 * 32 - 1], 0x11223344u);
-    for (std::size_t i = 1; i < wanted.size(); ++i) EXPECT_EQ(wanted[i].surface, nullptr);
-    freeAll(wanted);
+    std::vector<RasterJob> same = {job("p bg 64x32", "<svg bg/>", 64, 32),
+                                   job("p btn 8x8", "<svg btn/>", 8, 8)};
+    EXPECT_EQ(cache.fill(same), 0u);
+    ASSERT_NE(same[0].surface, nullptr);
+    EXPECT_TRUE(same[0].solid);
+    EXPECT_EQ(static_cast<const Uint32*>(same[0].surface->pixels)[64 * 32 - 1], 0x11223344u);
+    EXPECT_EQ(static_cast<const Uint32*>(same[1].surface->pixels)[0], 0x55667788u);
+    freeAll(same);
+
+    // The file was made for this screen only: changed art, another size or another picture
+    // means none of it is taken (and the caller writes it anew).
+    for (auto& wanted : std::vector<std::vector<RasterJob>>{
+             {job("p bg 64x32", "<svg bg/>", 64, 32), job("p btn 8x8", "<svg btn changed/>", 8, 8)},
+             {job("p bg 64x32", "<svg bg/>", 64, 32), job("p btn 16x16", "<svg btn/>", 16, 16)},
+             {job("p bg 64x32", "<svg bg/>", 64, 32)},
+         }) {
+        EXPECT_EQ(cache.fill(wanted), wanted.size());
+        for (auto& j : wanted) EXPECT_EQ(j.surface, nullptr);
+        freeAll(wanted);
+    }
 
     // Cut short, then garbage: nothing is given back, nothing breaks.
     std::string file = cache.file();
-    std::filesystem::resize_file(file, 100);  // inside the first picture's pixels
-    std::vector<RasterJob> again = {job("p bg 64x32", "<svg bg/>", 64, 32)};
-    EXPECT_EQ(cache.fill(again), 1u);
-    std::ofstream(file, std::ios::binary) << "FCPIX1\n" << std::string(64, '\xff');
-    EXPECT_EQ(cache.fill(again), 1u);
-    EXPECT_EQ(FirstScreenCache((dir.path / "missing.bin").string()).fill(again), 1u);
+    std::filesystem::resize_file(file, 100);
+    std::vector<RasterJob> again = {job("p bg 64x32", "<svg bg/>", 64, 32),
+                                    job("p btn 8x8", "<svg btn/>", 8, 8)};
+    EXPECT_EQ(cache.fill(again), 2u);
+    std::ofstream(file, std::ios::binary) << "FCPIX2\n" << std::string(64, '\xff');
+    EXPECT_EQ(cache.fill(again), 2u);
+    EXPECT_EQ(FirstScreenCache((dir.path / "missing.bin").string()).fill(again), 2u);
     EXPECT_FALSE(FirstScreenCache("").store(made));
+    EXPECT_FALSE(cache.store(again)) << "a screen with a picture missing is not kept";
+}
+
+// Damage of any kind anywhere: every single-bit flip of a whole cache file is refused, so the
+// next start draws the screen afresh instead of a picture gone wrong.
+TEST(FirstScreenCache, RefusesEverySingleBitFlip) {
+    TempDir dir;
+    FirstScreenCache cache((dir.path / "first.bin").string());
+    std::vector<RasterJob> made = {job("p bg 4x2", "<svg bg/>", 4, 2, 0x11223344),
+                                   job("p btn 2x2", "<svg btn/>", 2, 2, 0x55667788)};
+    made[1].solid = false;
+    ASSERT_TRUE(cache.store(made));
+    freeAll(made);
+    std::ifstream in(cache.file(), std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), {});
+    int accepted = 0;
+    for (std::size_t bit = 0; bit < good.size() * 8; ++bit) {
+        std::string bad = good;
+        bad[bit / 8] = char(bad[bit / 8] ^ (1 << (bit % 8)));
+        std::ofstream(cache.file(), std::ios::binary | std::ios::trunc) << bad;
+        std::vector<RasterJob> wanted = {job("p bg 4x2", "<svg bg/>", 4, 2),
+                                         job("p btn 2x2", "<svg btn/>", 2, 2)};
+        if (cache.fill(wanted) != wanted.size()) ++accepted;
+        freeAll(wanted);
+    }
+    EXPECT_EQ(accepted, 0) << "of " << good.size() * 8 << " flips";
+}
+
+// What others may leave at the cache's names: a pipe at the file (reading must not block),
+// a pipe or a link at the name earlier builds wrote through (never opened, never followed),
+// a link at the file (written through to its target).
+TEST(FirstScreenCache, PipesAndLinksAtItsNamesNeitherBlockNorRedirectTheWrite) {
+    TempDir dir;
+    std::string file = (dir.path / "first.bin").string();
+    FirstScreenCache cache(file);
+    auto screen = [] {
+        return std::vector<RasterJob>{job("p bg 4x2", "<svg bg/>", 4, 2, 0x11223344)};
+    };
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    auto wanted = screen();
+    freeAll(wanted);
+    EXPECT_EQ(cache.fill(wanted), 1u) << "a pipe is no cache, and is not waited on";
+    std::filesystem::remove(file);
+
+    std::string oldTemp = file + ".tmp" + std::to_string(::getpid());
+    dir.write("victim", "keep me");
+    for (bool pipe : {true, false}) {
+        std::filesystem::remove(oldTemp);
+        if (pipe)
+            ASSERT_EQ(::mkfifo(oldTemp.c_str(), 0644), 0);
+        else
+            std::filesystem::create_symlink(dir.path / "victim", oldTemp);
+        auto made = screen();
+        EXPECT_TRUE(cache.store(made));
+        freeAll(made);
+    }
+    std::ifstream victim(dir.path / "victim");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(victim)), {}), "keep me");
+
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(dir.path / "elsewhere.bin", file);
+    auto made = screen();
+    EXPECT_TRUE(cache.store(made));
+    freeAll(made);
+    EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link stays a link";
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path / "elsewhere.bin"));
+    auto back = screen();
+    freeAll(back);
+    EXPECT_EQ(cache.fill(back), 0u);
+    freeAll(back);
 }

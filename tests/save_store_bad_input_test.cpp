@@ -175,6 +175,55 @@ TEST(SaveStoreBadInput, AStoreThatIsALinkIsWrittenThroughToItsTarget) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+// A link whose target does not exist yet is written through too: the link stays a link.
+TEST(SaveStoreBadInput, ADanglingLinkAsTheStoreIsWrittenThroughToItsTarget) {
+    TempDir dir;
+    fs::create_symlink("later.json", dir.path / "mylocalsave.json");
+    CollectingLog log;
+    FileStore s(dir.path.string(), "mylocalsave", log);
+    s.set("level_ok", kTwo);
+    s.flush();
+    EXPECT_TRUE(fs::is_symlink(dir.path / "mylocalsave.json"));
+    std::map<std::string, StoreValue> back;
+    ASSERT_TRUE(FileStore::decode(read(dir.path / "later.json"), back));
+    EXPECT_EQ(back["level_ok"], kTwo);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// A lock file that cannot be had (a folder, a link, a pipe at its place): of two copies
+// exactly one saves, and the other says so once; neither clears the other's temporaries.
+TEST(SaveStoreBadInput, ALockThatCannotBeHadStillLeavesExactlyOneCopySaving) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directories(p); }},
+        {"a link", [](const fs::path& p) { fs::create_symlink("/nonexistent/lock", p); }},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        c.make(dir.path / "mylocalsave.json.lock");
+        CollectingLog log1, log2;
+        FileStore first(dir.path.string(), "mylocalsave", log1);
+        EXPECT_TRUE(first.saving());
+        first.set("level_ok", kTwo);
+        first.flush();
+        dir.write("mylocalsave.json.tmp-in-progress", "the first copy's");
+        FileStore second(dir.path.string(), "mylocalsave", log2);
+        EXPECT_FALSE(second.saving());
+        EXPECT_TRUE(second.heldByAnotherCopy());
+        EXPECT_EQ(log2.lines.size(), 1u);
+        EXPECT_EQ(entries(dir, "mylocalsave.json.tmp-").size(), 1u) << "left to its owner";
+        second.set("level_ok", std::int64_t{4});
+        second.flush();
+        expectSavedAs(dir, {{"level_ok", kTwo}});
+        EXPECT_TRUE(log1.lines.empty());
+    }
+}
+
 // A delete save that cannot remove the file says so once instead of passing for done.
 TEST(SaveStoreBadInput, ADeleteSaveThatFailsIsSaidOnce) {
     TempDir dir;

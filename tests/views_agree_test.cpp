@@ -66,8 +66,8 @@ class ViewsAgree : public ::testing::TestWithParam<int> {
     // Walks the parts of the view on screen. Things and lying items are checked on their own
     // and their insides left out of the wall's looks; a clip that plays (a flame, a wheel
     // turning) is looked at only as shown or not, since its frame follows the clock.
-    void walk(const Clip& c, const std::string& path, bool shown, std::map<std::string, Look>& looks,
-              const std::string& where) {
+    void walk(const Clip& c, const std::string& path, bool shown,
+              std::map<std::string, Look>& looks, const std::string& where) {
         for (std::size_t i = 0; i < c.children().size(); ++i) {
             const Clip& k = *c.children()[i];
             std::string p = path + "/" + (k.name().empty() ? "#" + std::to_string(i) : k.name());
@@ -99,8 +99,8 @@ class ViewsAgree : public ::testing::TestWithParam<int> {
         int want = t.frameOfState(state);
         if (t.currentFrame() != want)
             faults.insert(where + ": thing '" + name + "' shows frame " +
-                          std::to_string(t.currentFrame()) + ", its state '" + state + "' is frame " +
-                          std::to_string(want));
+                          std::to_string(t.currentFrame()) + ", its state '" + state +
+                          "' is frame " + std::to_string(want));
     }
 
     void checkItemPicture(const Clip& c, const std::string& where) {
@@ -135,8 +135,10 @@ class ViewsAgree : public ::testing::TestWithParam<int> {
             for (auto& [path, look] : looks) {
                 auto it = start.find(path);
                 if (it == start.end() || !(it->second == look))
-                    overlays.emplace(path, "changes with the state but is not a thing (first "
-                                           "after '" + after + "')");
+                    overlays.emplace(path,
+                                     "changes with the state but is not a thing (first "
+                                     "after '" +
+                                         after + "')");
             }
             for (auto& [path, look] : start)
                 if (!looks.count(path))

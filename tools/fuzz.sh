@@ -2,13 +2,13 @@
 # Builds the libFuzzer programs with clang and runs each chosen target for a while on its
 # seed corpus. New inputs go to a working corpus outside the repository; inputs that make
 # a target fail are written to fuzz/crashes/<target>/, where the test suite replays them.
-#   tools/fuzz.sh [SECONDS] [TARGET...]     (targets: store symbols svg; default all, 600 s)
+#   tools/fuzz.sh [SECONDS] [TARGET...]     (targets: store symbols svg cache; default all, 600 s)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(store symbols svg)
+[ ${#targets[@]} -eq 0 ] && targets=(store symbols svg cache)
 build=${FUZZ_BUILD:-build-fuzz}
 work=${FUZZ_WORK:-$build/corpus}
 

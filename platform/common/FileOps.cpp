@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 
 namespace fc {
 
@@ -122,17 +123,91 @@ bool syncFolder(const std::string& folder, std::string& why) {
     return ok;
 }
 
+std::string writeThroughLink(const std::string& path) {
+    std::string at = path;
+    for (int hop = 0; hop < 8; ++hop) {  // a chain of links, never a loop of them
+        char target[4096];
+        ssize_t n = ::readlink(at.c_str(), target, sizeof target - 1);
+        if (n <= 0) return at;
+        std::string t(target, std::size_t(n));
+        auto slash = at.rfind('/');
+        at = t[0] == '/' || slash == std::string::npos ? t : at.substr(0, slash + 1) + t;
+    }
+    return path;
+}
+
+bool replaceFile(const std::string& path, const std::string& text, std::string& why) {
+    std::string tmp = writeNewFile(path + ".tmp-", text, why);
+    if (tmp.empty()) return false;
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        why = reason(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    auto slash = path.rfind('/');
+    return syncFolder(slash == std::string::npos ? "." : path.substr(0, slash + 1), why);
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path);
+    std::string base = p.filename().string() + ".tmp";
+    fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string n = it->path().filename().string();
+        if (n.rfind(base, 0) != 0) continue;
+        auto st = fs::symlink_status(it->path(), ec);
+        if (fs::is_regular_file(st) || fs::is_symlink(st)) fs::remove(it->path(), ec);
+    }
+}
+
+namespace {
+
+// Takes an exclusive lock on an open descriptor: 1 taken, 0 held by another process, -1 not
+// possible (`why` says why).
+int lockFd(int fd, std::string& why) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 1;
+    if (errno == EWOULDBLOCK) return 0;
+    why = reason(errno);
+    return -1;
+}
+
+}  // namespace
+
 FileLock::FileLock(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd_ < 0) return;
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-    elsewhere_ = errno == EWOULDBLOCK;
-    ::close(fd_);
-    fd_ = -1;
+    // The folder itself is locked too: it can always be opened, so a lock file that cannot be
+    // had (a folder, a link or an unreadable file at its place) still leaves one holder.
+    auto slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    folderFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int folderLock = folderFd_ < 0 ? (why_ = reason(errno), -1) : lockFd(folderFd_, why_);
+    if (folderLock != 1) {
+        elsewhere_ = folderLock == 0;
+        release();
+        return;
+    }
+    // The lock file, which earlier builds of the game hold.
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (fd_ >= 0 && lockFd(fd_, why_) == 0) {
+        elsewhere_ = true;
+        release();
+    }
+}
+
+void FileLock::release() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    if (folderFd_ >= 0) ::close(folderFd_);
+    fd_ = folderFd_ = -1;
 }
 
 FileLock::~FileLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    release();
 }
 
 }  // namespace fc

@@ -19,23 +19,28 @@ namespace fc {
 FileStore::FileStore(std::string folder, const std::string& name, Log& log) : log_(log) {
     fs::path file = fs::path(folder) / (name + ".json");
     std::error_code ec;
-    // A store that is a link to a file is written through to that file, so the link's
-    // target goes on holding the save (a link to anything else is set aside on loading).
-    if (fs::is_symlink(file, ec) && fs::is_regular_file(file, ec)) {
-        fs::path target = fs::canonical(file, ec);
-        if (!ec) file = target;
-    }
+    // A store that is a link is written through to its target, so the link goes on holding
+    // the save (a link to something that is not a file is set aside on loading).
+    std::string target = writeThroughLink(file.string());
+    auto kind = fs::status(target, ec).type();
+    if (target != file.string() &&
+        (kind == fs::file_type::regular || kind == fs::file_type::not_found))
+        file = target;
     path_ = file.string();
     folder_ = file.parent_path().string();
     tmpPrefix_ = path_ + ".tmp-";
     fs::create_directories(folder_, ec);
     lock_ = std::make_unique<FileLock>(path_ + ".lock");
-    if (lock_->heldElsewhere()) {
+    if (!lock_->held()) {
+        // Held by another copy, or impossible to take (a folder, a link or an unreadable file
+        // at its place): either way another copy may be saving, so this one never writes.
         saving_ = false;
-        log_.warn("save file " + path_ +
-                  " is in use by another copy of the game; this copy plays without saving");
+        heldElsewhere_ = lock_->heldElsewhere();
+        notSaving_ = heldElsewhere_ ? "is in use by another copy of the game"
+                                    : "cannot be locked (" + lock_->why() + ")";
+        log_.warn("save file " + path_ + " " + notSaving_ + "; this copy plays without saving");
     } else {
-        clearStaleTemporaries();
+        clearStaleTemporaries();  // only the holder of the lock: no copy is saving now
     }
     load();
 }
@@ -150,27 +155,13 @@ void FileStore::keepCopy(const std::string& text, const std::string& why) {
 
 void FileStore::clearStaleTemporaries() const {
     // Temporaries of a copy that died mid-save (the lock says no copy is saving now).
-    std::string base = fs::path(path_).filename().string() + ".tmp";
-    std::error_code ec;
-    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string n = it->path().filename().string();
-        if (n != base && n.rfind(base + "-", 0) != 0) continue;
-        auto st = fs::symlink_status(it->path(), ec);
-        if (fs::is_regular_file(st) || fs::is_symlink(st)) fs::remove(it->path(), ec);
-    }
+    removeStaleTemporaries(path_);
 }
 
 bool FileStore::writeAtomically(const std::string& text, std::string& why) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    std::string tmp = writeNewFile(tmpPrefix_, text, why);
-    if (tmp.empty()) return false;
-    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-        why = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    return syncFolder(folder_, why);  // the rename itself must be durable too
+    return replaceFile(path_, text, why);
 }
 
 void FileStore::warnWriteOnce(const std::string& what) {

@@ -38,8 +38,11 @@ class FileStore : public KeyValueStore {
 
     // The path the file is written at (the target when the store is a link).
     const std::string& path() const { return path_; }
-    // False when another running copy of the game holds the store: nothing is written.
+    // False when another running copy of the game holds the store, or its lock cannot be
+    // taken: nothing is written. notSavingReason() then says which.
     bool saving() const { return saving_; }
+    const std::string& notSavingReason() const { return notSaving_; }
+    bool heldByAnotherCopy() const { return heldElsewhere_; }
 
     // Serialised form of a set of values (never throws: text that is not valid UTF-8 is
     // written with replacement characters), and back. decode is false for anything that is
@@ -63,6 +66,8 @@ class FileStore : public KeyValueStore {
     Log& log_;
     std::unique_ptr<FileLock> lock_;
     bool saving_ = true;
+    std::string notSaving_;
+    bool heldElsewhere_ = false;
     std::map<std::string, StoreValue> values_;
     bool warnedWrite_ = false, warnedText_ = false;
     bool holdFlushes_ = false, pending_ = false;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <future>
 
+#include "FileOps.h"
 #include "FileStore.h"
 #include "GameClasses.h"
 #include "Letterbox.h"
@@ -113,6 +114,9 @@ bool DesktopApp::boot(const std::string& programDir, std::string& error) {
     // Saves reach the disk right after the frame a click changed is up, not before it.
     fileStore_ = dynamic_cast<FileStore*>(store_.get());
     if (fileStore_) fileStore_->holdFlushes(true);
+    // The copy that holds the save's lock also clears what a killed copy left of the cache.
+    if (fileStore_ && fileStore_->saving() && !firstScreen_.file().empty())
+        removeStaleTemporaries(writeThroughLink(firstScreen_.file()));
     audio_ = std::make_unique<SdlAudio>(content_.folder + "/sound");
     services_ = std::make_unique<Services>(Services{*store_, *audio_, browser_, app_, log_});
     stage_ = std::make_unique<Stage>(content_.content, classes_, *services_);

@@ -1,78 +1,76 @@
 #include "FirstScreenCache.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "FileOps.h"
+#include "PictureCacheFile.h"
+#include "UserFolders.h"
 
 namespace fc {
 
 namespace {
 
-constexpr char kMagic[8] = {'F', 'C', 'P', 'I', 'X', '1', '\n', '\0'};
-constexpr std::uint32_t kMaxSide = 8192;
+// Larger than the first screen's pictures at any output size the game allows.
+constexpr std::size_t kMaxFileBytes = std::size_t(256) << 20;
 
-struct Head {
-    std::uint64_t svgHash;
-    std::uint32_t keyBytes, w, h, solid;
-};
+// Names this build of the game: the running program's size and time of change, so a new
+// build (a new rasterizer, other pixels for the same SVG) never takes an old build's file.
+std::string buildStamp() {
+    struct stat st {};
+    if (::stat("/proc/self/exe", &st) != 0) return std::string("built ") + __DATE__ " " __TIME__;
+    return std::to_string(st.st_size) + "@" + std::to_string(st.st_mtime) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
 
 }  // namespace
 
 FirstScreenCache::FirstScreenCache(std::string file) : file_(std::move(file)) {}
 
 std::string FirstScreenCache::defaultFile() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    const char* home = std::getenv("HOME");
-    std::string base = xdg && *xdg ? xdg : home && *home ? std::string(home) + "/.cache" : "";
-    return base.empty() ? "" : base + "/FourChambers/first-screen.bin";
+    std::string folder = cacheFolder();
+    return folder.empty() ? "" : folder + "/first-screen.bin";
 }
 
 std::uint64_t FirstScreenCache::hashOf(const std::string& bytes) {
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-    return h;
+    return checksum64(bytes);
+}
+
+std::string FirstScreenCache::keyOf(const std::vector<RasterJob>& jobs) {
+    std::string key = buildStamp();
+    for (auto& j : jobs)
+        key += "\n" + j.key + " " + std::to_string(j.size.w) + "x" + std::to_string(j.size.h) +
+               " " + std::to_string(j.svg ? hashOf(*j.svg) : 0);
+    return key;
 }
 
 std::size_t FirstScreenCache::fill(std::vector<RasterJob>& jobs) const {
     std::size_t missing = jobs.size();
     if (file_.empty() || jobs.empty()) return missing;
-    std::ifstream in(file_, std::ios::binary);
-    char magic[sizeof kMagic];
-    if (!in.read(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0)
+    std::string bytes, why;
+    // Without blocking, only a regular file: a pipe or a device at its place is no cache.
+    if (readRegularFile(file_, kMaxFileBytes, bytes, why) != ReadResult::Ok) return missing;
+    std::vector<CachedPicture> pictures;
+    if (!readPictureCache(bytes, keyOf(jobs), pictures) || pictures.size() != jobs.size())
         return missing;
-    Head head{};
-    std::string key;
-    while (in.read(reinterpret_cast<char*>(&head), sizeof head)) {
-        if (head.keyBytes > 4096 || head.w == 0 || head.h == 0 || head.w > kMaxSide ||
-            head.h > kMaxSide)
-            break;
-        key.resize(head.keyBytes);
-        if (!in.read(key.data(), std::streamsize(key.size()))) break;
-        std::streamsize pixels = std::streamsize(head.w) * head.h * 4;
-        RasterJob* job = nullptr;
-        for (auto& j : jobs)
-            if (!j.surface && j.key == key && j.svg && std::uint32_t(j.size.w) == head.w &&
-                std::uint32_t(j.size.h) == head.h && hashOf(*j.svg) == head.svgHash)
-                job = &j;
-        if (!job) {
-            in.seekg(pixels, std::ios::cur);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const CachedPicture& p = pictures[i];
+        RasterJob& job = jobs[i];
+        if (job.surface || std::uint32_t(job.size.w) != p.w || std::uint32_t(job.size.h) != p.h)
             continue;
-        }
         SDL_Surface* s =
-            SDL_CreateRGBSurfaceWithFormat(0, int(head.w), int(head.h), 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_CreateRGBSurfaceWithFormat(0, int(p.w), int(p.h), 32, SDL_PIXELFORMAT_RGBA32);
         if (!s) break;
-        bool ok = s->pitch == int(head.w) * 4 && in.read(static_cast<char*>(s->pixels), pixels);
-        if (!ok) {
+        if (s->pitch != int(p.w) * 4) {
             SDL_FreeSurface(s);
             break;
         }
-        job->surface = s;
-        job->solid = head.solid != 0;
+        std::memcpy(s->pixels, p.pixels.data(), p.pixels.size());
+        job.surface = s;
+        job.solid = p.solid;
         --missing;
     }
     return missing;
@@ -80,34 +78,21 @@ std::size_t FirstScreenCache::fill(std::vector<RasterJob>& jobs) const {
 
 bool FirstScreenCache::store(const std::vector<RasterJob>& jobs) const {
     if (file_.empty()) return false;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::create_directories(fs::path(file_).parent_path(), ec);
-    std::string temp = file_ + ".tmp" + std::to_string(getpid());  // copies may run at once
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(kMagic, sizeof kMagic);
-        for (const RasterJob& j : jobs) {
-            SDL_Surface* s = j.surface;
-            if (!s || !j.svg || s->format->format != SDL_PIXELFORMAT_RGBA32 || s->pitch != s->w * 4)
-                continue;
-            Head head{hashOf(*j.svg), std::uint32_t(j.key.size()), std::uint32_t(s->w),
-                      std::uint32_t(s->h), j.solid ? 1u : 0u};
-            out.write(reinterpret_cast<const char*>(&head), sizeof head);
-            out.write(j.key.data(), std::streamsize(j.key.size()));
-            out.write(static_cast<const char*>(s->pixels), std::streamsize(s->pitch) * s->h);
-        }
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
+    std::vector<CachedPicture> pictures;
+    for (const RasterJob& j : jobs) {
+        SDL_Surface* s = j.surface;
+        // The file holds every picture of the screen or none: one missing makes no file.
+        if (!s || !j.svg || s->format->format != SDL_PIXELFORMAT_RGBA32 || s->pitch != s->w * 4)
             return false;
-        }
+        pictures.push_back({std::uint32_t(s->w), std::uint32_t(s->h), j.solid,
+                            std::string_view(static_cast<const char*>(s->pixels),
+                                             std::size_t(s->pitch) * std::size_t(s->h))});
     }
-    fs::rename(temp, file_, ec);
-    if (ec) fs::remove(temp, ec);
-    return !ec;
+    std::error_code ec;
+    std::string target = writeThroughLink(file_);
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ec);
+    std::string why;
+    return replaceFile(target, writePictureCache(keyOf(jobs), pictures), why);
 }
 
 }  // namespace fc

@@ -1,10 +1,11 @@
 // The first screen's pictures, kept on disk between runs so that start-up copies them in
 // instead of rasterising them again (the title's background alone was most of the wait
-// before the first frame). A picture is taken only when its key, pixel size and the bytes
-// of its SVG file are those it was made from; anything else (a missing, short or damaged
-// file, changed art) simply means rasterising as before. The file lives in the user's
-// cache folder ($XDG_CACHE_HOME or ~/.cache, then FourChambers/) and is replaced
-// atomically; an unwritable folder only costs the speed-up.
+// before the first frame). The file is taken whole or not at all: only when it was made by
+// this build for the same pictures at the same pixel sizes, and its checksum holds; anything
+// else (a missing, short or damaged file, changed art, a pipe at its place) means
+// rasterising as before, and the file is written anew. It lives in the user's cache folder
+// ($XDG_CACHE_HOME or ~/.cache, then FourChambers/) and is replaced atomically through an
+// exclusively created temporary file; an unwritable folder only costs the speed-up.
 #pragma once
 
 #include <SDL.h>
@@ -31,6 +32,9 @@ class FirstScreenCache {
     const std::string& file() const { return file_; }
     static std::string defaultFile();
     static std::uint64_t hashOf(const std::string& bytes);
+    // What a file must have been made for to be taken: this build of the game and every
+    // picture of `jobs`, in order, with its pixel size and the hash of its SVG.
+    static std::string keyOf(const std::vector<RasterJob>& jobs);
 
   private:
     std::string file_;

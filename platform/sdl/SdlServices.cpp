@@ -11,6 +11,7 @@
 #endif
 
 #include "FileStore.h"
+#include "UserFolders.h"
 
 namespace fc {
 
@@ -98,24 +99,24 @@ std::optional<StoreValue> InMemoryStore::get(const std::string& key) const {
 }
 
 std::unique_ptr<KeyValueStore> openSaveStore(Log& log) {
-    char* folder = SDL_GetPrefPath("FourChambers", "FourChambers");
-    if (!folder) {
-        log.warn(std::string("save: no folder for saved games (") + SDL_GetError() +
-                 ") — progress is kept only until the game closes");
+    std::string folder = saveFolder();
+    if (folder.empty()) {
+        log.warn("save: no folder for saved games (neither XDG_DATA_HOME nor HOME is an absolute "
+                 "path) — progress is kept only until the game closes");
         return std::make_unique<InMemoryStore>();
     }
-    auto store = std::make_unique<FileStore>(folder, "mylocalsave", log);
-    SDL_free(folder);
-    return store;
+    return std::make_unique<FileStore>(folder, "mylocalsave", log);
 }
 
 void tellIfNotSaving(const KeyValueStore& store, SDL_Window* window) {
     auto* file = dynamic_cast<const FileStore*>(&store);
     if (!file || file->saving()) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Four Chambers",
-                             "Another copy of Four Chambers is running and keeps the saved "
-                             "progress.\nThis copy plays without saving.",
-                             window);
+    std::string text = file->heldByAnotherCopy()
+                           ? "Another copy of Four Chambers is running and keeps the saved "
+                             "progress.\nThis copy plays without saving."
+                           : "The saved progress " + file->notSavingReason() +
+                                 ".\nThis copy plays without saving.";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Four Chambers", text.c_str(), window);
 }
 
 }  // namespace fc

@@ -31,17 +31,20 @@ void WebStore::load() {
         warnedWrite_ = true;
         return;
     }
-    if (found == 0 || FileStore::decode(value, values_)) return;
+    // One limit with the desktop's file: a larger value is not ours, and is kept aside unread.
+    bool tooLarge = value.size() > FileStore::kMaxFileBytes;
+    if (found == 0 || (!tooLarge && FileStore::decode(value, values_))) return;
     values_.clear();
+    const char* what = tooLarge ? "is larger than 1 MiB" : "is damaged";
     std::string aside = name_ + ".bad-" + std::to_string(std::time(nullptr));
     std::string why = take(fc_js_storage_write(aside.c_str(), value.c_str()));
     fc_js_storage_remove(name_.c_str());
     if (why.empty())
-        log_.warn("save: the stored " + name_ + " is damaged; kept as " + aside +
+        log_.warn("save: the stored " + name_ + " " + what + "; kept as " + aside +
                   ", starting from a fresh store");
     else
-        log_.warn("save: the stored " + name_ + " is damaged and could not be kept aside (" + why +
-                  "); starting from a fresh store");
+        log_.warn("save: the stored " + name_ + " " + what + " and could not be kept aside (" +
+                  why + "); starting from a fresh store");
 }
 
 std::optional<StoreValue> WebStore::get(const std::string& key) const {

@@ -51,6 +51,22 @@ test('local storage that is damaged, missing or full', async (t) => {
       },
     },
     {
+      name: 'a save over 1 MiB, the desktop file\'s limit too, is kept aside unread',
+      init: () => {
+        if (!sessionStorage.getItem('seeded')) {
+          sessionStorage.setItem('seeded', '1');
+          localStorage.setItem('mylocalsave',
+                               JSON.stringify({level_ok: 3, pad: 'x'.repeat(1100 * 1024)}));
+        }
+      },
+      warning: /larger than 1 MiB; kept as mylocalsave\.bad-/,
+      check: async (p) => {
+        const saved = await p.saved();
+        assert.equal(saved.level_ok, undefined, 'nothing of it was read');
+        assert.equal(saved.g1_key1_finds, 1, 'the fresh store is written');
+      },
+    },
+    {
       name: 'no local storage at all (private mode, disabled by the user)',
       init: () => {
         Object.defineProperty(window, 'localStorage', {
