@@ -89,3 +89,37 @@ TEST(KillDuringWrite, LeavesTheOldFileOrTheNewOfTheStoreAndTheCache) {
     std::printf("kill during write: %d rounds, %d stores and %d caches whole\n", rounds,
                 storesChecked, cachesChecked);
 }
+
+// One write of each file into $FC_WRITE_ONCE_DIR, or a check of what is there: the two halves
+// of tools/crash_every_step.sh, which kills this write at every step it takes. Without the
+// variable the test does nothing.
+TEST(KillDuringWrite, OneWriteOfEach) {
+    const char* folder = std::getenv("FC_WRITE_ONCE_DIR");
+    if (!folder) GTEST_SKIP() << "for tools/crash_every_step.sh";
+    fs::path dir(folder), cache = dir / "first-screen.bin";
+    CollectingLog log;
+    FileStore s(dir.string(), "mylocalsave", log);
+    if (!std::getenv("FC_WRITE_ONCE_CHECK")) {
+        // The old files are write 1, the new ones write 2.
+        int n = std::getenv("FC_WRITE_ONCE_OLD") ? 1 : 2;
+        s.set("level_ok", std::int64_t{n});
+        s.set("pad", std::string(std::size_t(9000) * n, 'n'));
+        s.flush();
+        std::string why;
+        ASSERT_TRUE(replaceFile(cache.string(), cacheBytes(n), why)) << why;
+        return;
+    }
+    // Old (level_ok 1, pixels 1) or new (2, 2), each whole.
+    auto level = s.get("level_ok");
+    ASSERT_TRUE(level && (*level == StoreValue(std::int64_t{1}) ||
+                          *level == StoreValue(std::int64_t{2})));
+    std::vector<CachedPicture> pictures;
+    std::string bytes = read(cache);
+    ASSERT_TRUE(readPictureCache(bytes, "key", pictures));
+    ASSERT_EQ(pictures.size(), 1u);
+    char px = pictures[0].pixels[0];
+    ASSERT_TRUE(px == 1 || px == 2);
+    for (auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().rfind("mylocalsave.json.tmp", 0), std::string::npos)
+            << "cleared by the next holder of the lock: " << e.path();
+}

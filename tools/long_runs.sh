@@ -22,3 +22,4 @@ export FC_KILL_ROUNDS=${3:-1000}
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 "$build/fc_tests" --gtest_filter='DeepMonkey.*:SoftLockHunt.*:KillDuringWrite.*' 2>&1 |
     grep -E '^(deep monkey|soft-lock hunt|kill during write)|^level [0-9]|Which is|Failure|FAILED|OK \]|ERROR' || true
+tools/crash_every_step.sh "$build"
