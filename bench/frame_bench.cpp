@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "HeadlessGame.h"
+#include "Langs.h"
 #include "SdlPainter.h"
 #include "SdlServices.h"
 
@@ -72,7 +73,7 @@ struct LevelScene {
     // popup hides itself and showing the message again plays it from frame 2.
     void nextPopupFrame() {
         auto& root = game.root();
-        if (!root.at("msgmc").playing()) event([&] { root.showmsg("You get a rusty key."); });
+        if (!root.at("msgmc").playing()) event([&] { root.showmsg(fc::Langs::text(2)); });
         game.advance(1000.0 / fc::Stage::kFrameRate);
     }
     void draw() {

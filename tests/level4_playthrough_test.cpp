@@ -203,7 +203,7 @@ struct Player : PlaythroughPlayer {
         EXPECT_EQ(r.curlevel, 4);
         EXPECT_EQ(std::get<std::int64_t>(g.store->flushed.at("level_ok")), 4);
         EXPECT_GT(r.lv4_time, 0u);
-        EXPECT_EQ(g.find("msgmc/msg/msgtxt")->text(), "Success to escape");
+        EXPECT_EQ(g.find("msgmc/msg/msgtxt")->text(), Langs::text(151));
         EXPECT_LE(mostHeld, 3);
         // The ending plays out to the results: the run's score and its total time.
         g.frames(70);

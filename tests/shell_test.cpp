@@ -2,8 +2,12 @@
 // messages, score and time, music.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "GameVars.h"
 #include "HeadlessGame.h"
@@ -209,7 +213,7 @@ TEST(Level, TheLastExitPlaysTheEndingAndStopsOnTheResults) {
     EXPECT_EQ(storedInt(*g.store, "level_ok"), 4);
     EXPECT_EQ(r.curlevel, 4);
     EXPECT_TRUE(g.find("msgmc")->visible()) << "the message shows over the ending";
-    EXPECT_EQ(g.find("msgmc/msg/msgtxt")->text(), "Success to escape");
+    EXPECT_EQ(g.find("msgmc/msg/msgtxt")->text(), Langs::text(151));
     EXPECT_EQ(r.currentFrame(), MainGame::kEndingFrame);
     EXPECT_EQ(g.find("transmc"), nullptr);
     g.frames(65);
@@ -314,11 +318,11 @@ TEST(Messages, ShowForTheirFullLengthAndTheLatestReplacesTheShowingOne) {
     Clip& text = *g.find("msgmc/msg/msgtxt");
     r.showmsg(Langs::text(16));
     EXPECT_TRUE(popup.visible());
-    EXPECT_EQ(text.text(), "It's a strange cross-shaped groove. ") << "trailing space kept";
+    EXPECT_EQ(text.text(), Langs::text(16));
     g.frames(30);
     g.alignToTick();
     r.showmsg(Langs::text(72));
-    EXPECT_EQ(text.text(), "The door is open.");
+    EXPECT_EQ(text.text(), Langs::text(72));
     EXPECT_EQ(popup.currentFrame(), 2) << "restarted";
     g.frames(72);
     EXPECT_TRUE(popup.visible());
@@ -336,12 +340,41 @@ TEST(Messages, ThePopupKeepsClearOfTheClickAndOfTheDownArrow) {
     for (const char* path : {"mg/r1stone", "mg/arrowdown", "menubtn"}) {
         if (!g.click(path)) continue;
         Point at = g.stage->lastClickAt();
-        g.root().showmsg("You get a rusty key.");
+        g.root().showmsg(Langs::text(2));
         g.frames(10);
         Rect box = popup.stageBounds();
         EXPECT_FALSE(box.contains(at)) << path;
         EXPECT_LE(box.y + box.h, 648) << "the popup ends above the down arrow";
         if (std::string(path) == "menubtn") g.click("menumc/btn_resume");
+    }
+}
+
+TEST(Messages, EveryTextIsTrimmedCapitalisedEndsWithOneMarkAndTakesTheRightArticle) {
+    // Words that start with a vowel letter but sound a consonant, so "a" goes before them.
+    const std::vector<std::string> consonantSound = {"one", "uni", "use", "usu", "eu"};
+    auto isMark = [](char c) { return c == '.' || c == '!' || c == '?'; };
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    auto upper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
+    for (int n = 1; n <= Langs::kCount; ++n) {
+        const std::string t = Langs::text(n);
+        if (t.empty()) continue;  // a free number
+        SCOPED_TRACE(std::to_string(n) + ": \"" + t + "\"");
+        EXPECT_FALSE(space(t.front()) || space(t.back())) << "no leading or trailing space";
+        EXPECT_EQ(t.find("  "), std::string::npos) << "no double space";
+        EXPECT_TRUE(isMark(t.back()) && !(t.size() > 1 && isMark(t[t.size() - 2])))
+            << "ends with one . ! or ?";
+        std::istringstream words(t);
+        std::string previous = ".", word;  // as if after a sentence
+        while (words >> word) {
+            EXPECT_EQ(upper(word.front()), isMark(previous.back()))
+                << "a capital starts each sentence, and only a sentence: " << word;
+            bool vowel = std::string("aeiouAEIOU").find(word.front()) != std::string::npos;
+            bool exception = false;
+            for (const std::string& start : consonantSound) exception |= word.starts_with(start);
+            EXPECT_FALSE((previous == "a" || previous == "A") && vowel && !exception)
+                << "\"" << previous << " " << word << "\"";
+            previous = word;
+        }
     }
 }
 

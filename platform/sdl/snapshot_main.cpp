@@ -14,6 +14,7 @@
 #include "HeadlessGame.h"
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
+#include "Langs.h"
 #include "MainGame.h"
 #include "SceneBase.h"
 #include "ScenesShown.h"
@@ -82,11 +83,14 @@ class Snapshots {
         shot("menu");
         click("menumc/btn_resume");
 
-        event([&] { game_.root().showmsg("You get a rusty key."); });
+        event([&] { game_.root().showmsg(fc::Langs::text(2)); });
         game_.frames(10);
         shot("popup");
         // The longest message of the table must fit the popup on one line.
-        event([&] { game_.root().showmsg("The tight block needs some kind of tool to open."); });
+        std::string longest;
+        for (int n = 1; n <= fc::Langs::kCount; ++n)
+            if (std::string text = fc::Langs::text(n); text.size() > longest.size()) longest = text;
+        event([&] { game_.root().showmsg(longest); });
         game_.frames(10);
         shot("popup_longest");
 
@@ -132,7 +136,7 @@ class Snapshots {
         game_.frames(24);
         shot("level1_r2dun_breaking");
         game_.frames(40);
-        event([&] { r.showmsg("You get a arrow-shaped object."); });
+        event([&] { r.showmsg(fc::Langs::text(12)); });
         game_.frames(10);
         shot("level1_r2dun_broken");
         use("g1_pick");
@@ -144,7 +148,7 @@ class Snapshots {
         shot("level1_r4tf_open");
         r.g1r4gui_op = 1;
         showView("r4gui");
-        event([&] { r.showmsg("You get a special stone cross."); });
+        event([&] { r.showmsg(fc::Langs::text(15)); });
         game_.frames(10);
         shot("level1_r4gui_open");
         use("g1_key1");
