@@ -16,6 +16,7 @@
 #include "g1_vm_salun.h"
 #include "g1_vm_stick.h"
 #include "gameScene.h"
+#include "hints/HintButton.h"
 #include "mcMenu.h"
 #include "mc_charpter1.h"
 #include "mc_levels.h"
@@ -37,6 +38,9 @@ std::vector<ClassNeed> rootNeeds() {
         for (const char* overlay :
              {"itemsbar", "viewmc", "msgmc", "msgmc/msg/msgtxt", "menumc", "menubtn", "transmc"})
             n.push_back({overlay, std::to_string(frame)});
+    // The hint button on the chambers' frames, and the hints used on the results.
+    for (int frame = 10; frame <= 13; ++frame) n.push_back({"hintbtn", std::to_string(frame)});
+    n.push_back({"hintsused", "80"});
     return n;
 }
 
@@ -50,6 +54,7 @@ void registerGameClasses(ClassRegistry& r) {
         "mc_levels",
         {{"l1", ""}, {"l2", ""}, {"l3", ""}, {"l4", ""}, {"backbtn", ""}, {"delsave", ""}});
     r.add<mc_charpter1>("mc_charpter1");
+    r.add<HintButton>("HintButton");
     std::vector<ClassNeed> bar = {
         {"logourl", ""}, {"wklink", ""}, {"selframe", ""}, {"zoomin", ""}};
     for (auto& item : kItemCatalogue) bar.push_back({std::string(item.name), ""});

@@ -159,13 +159,14 @@ TEST_P(ViewsAgree, EveryThingShowsOneStateInEveryViewAfterEveryStep) {
     visitAll("the start");
     Solver solver(g, *plan);
     std::string fault;
-    for (std::size_t round = 0; round + 1 < plan->steps.size(); ++round) {
+    const std::vector<ChamberStep>& steps = chamberSteps(plan->level);
+    for (std::size_t round = 0; round + 1 < steps.size(); ++round) {
         std::vector<bool> before;
-        for (auto& s : plan->steps) before.push_back(s.done(g.root()));
+        for (auto& s : steps) before.push_back(s.done(g.root()));
         ASSERT_TRUE(solver.headStart(1, fault)) << fault;
         std::string taken;
-        for (std::size_t i = 0; i < plan->steps.size(); ++i)
-            if (!before[i] && plan->steps[i].done(g.root())) taken = plan->steps[i].name;
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (!before[i] && steps[i].done(g.root())) taken = steps[i].name;
         if (taken.empty()) break;  // only the exit is left
         ASSERT_TRUE(solver.settle());
         visitAll(taken);

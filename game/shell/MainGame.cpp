@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "GameVars.h"
+#include "HintTexts.h"
 #include "Langs.h"
 #include "LinkSettings.h"
 #include "Stage.h"
@@ -155,6 +156,7 @@ void MainGame::init_v() {
     startTime = 0;
     lastTime = 0;
     scr = 0;
+    hintsUsed = 0;
     resetPuzzleFields();
     drawCodes();
 }
@@ -231,6 +233,7 @@ void MainGame::show_results() {
     usedTime = lv1_time + lv2_time + lv3_time + lv4_time;
     std::uint32_t m = usedTime / 60, s = usedTime - 60 * m;
     at("usedtime").setText(std::to_string(m) + " m " + std::to_string(s) + " s ");
+    at("hintsused").setText(HintTexts::usedLine(hintsUsed));
 }
 
 // ---------------------------------------------------------------- save store

@@ -119,6 +119,7 @@ class MainGame : public Clip {
     std::uint32_t lastTime = 0, curdt = 0, passTime = 0, startTime = 0;
     std::uint32_t lv1_time = 0, lv2_time = 0, lv3_time = 0, lv4_time = 0, usedTime = 0;
     std::string scoreText = "0";  // kept up to date, never shown
+    int hintsUsed = 0;            // hint presses that showed a hint this run; not in the score
 
     // Music.
     int channel = -1;  // handle of the music channel that plays or played last

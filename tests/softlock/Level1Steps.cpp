@@ -60,7 +60,7 @@ LevelPlan level1() {
     LevelPlan plan;
     plan.level = 1;
     plan.steps = {
-        {"buttons", found("g1_shizi"), always,
+        {"buttons",
          [](Solver& s) {
              if (!s.wall("r4") || !s.open("r4gui", "r4gui")) return false;
              for (int i = 0; i < 16; ++i)
@@ -70,7 +70,7 @@ LevelPlan level1() {
              s.g.advance(1000);
              return s.pick("mg/g1r4gui/ct/g1_shizi");
          }},
-        {"stone", found("g1_huaniu"), found("g1_shizi"),
+        {"stone",
          [](Solver& s) {
              return turnDials(
                  s, {"r1",
@@ -85,7 +85,7 @@ LevelPlan level1() {
                      &MainGame::stone_op,
                      "mg/g1r1stone/ct/g1_huaniu"});
          }},
-        {"sliders", found("g1_wuqi"), found("g1_huaniu"),
+        {"sliders",
          [](Solver& s) {
              return turnDials(s, {"r3",
                                   "r33j",
@@ -99,38 +99,36 @@ LevelPlan level1() {
                                   &MainGame::r3j_op,
                                   "mg/g1r33jiao/ct/g1_wuqi"});
          }},
-        {"weapon wall", found("g1_pick"), found("g1_wuqi"),
+        {"weapon wall",
          [](Solver& s) {
              return s.wall("r4") && s.open("r4wb", "r4wb") && s.use("g1_wuqi", "mg/g1r4wb/area1") &&
                     s.click("mg/g1r4wb/wq") && s.pick("mg/g1r4wb/g1_pick");
          }},
-        {"vent", found("g1_handle"), found("g1_pick"),
+        {"vent",
          [](Solver& s) {
              return useAndWatch(s, "r4", "r4tf", "g1_pick", "mg/mctongfenggaimv/area1", 56,
                                 "mg/mctongfenggaimv/g1_handle");
          }},
-        {"rusty key", found("g1_key1"), always,
+        {"rusty key",
          [](Solver& s) {
              return s.wall("r2") && s.open("r2guitop", "r2guitop") &&
                     s.open("to_guitop", "r2guitop2") && s.pick("mg/R2guitop2/g1_key1");
          }},
-        {"emery wheel", found("g1_salun"), always,
+        {"emery wheel",
          [](Solver& s) {
              if (!s.wall("r2") || !s.open("r2tongs", "r2tongs")) return false;
              for (int i = 0; i < 6 && !s.g.clickable("mg/mc_r2_tongs/g1_salun"); ++i)
                  if (!s.click("mg/mc_r2_tongs/area1")) return false;
              return s.pick("mg/mc_r2_tongs/g1_salun");
          }},
-        {"stick", found("g1_stick"), always,
+        {"stick",
          [](Solver& s) {
              if (!s.wall("r2") || !s.open("r2guib", "r2guib") || !s.click("mg/r2gui/guice"))
                  return false;
              return s.pick("mg/r2guice/g1_stick");
          }},
-        {"polish the key", usedUp("g1_salun"),
-         [](MainGame& r) { return r.found("g1_key1") && r.found("g1_salun"); },
-         [](Solver& s) { return s.combine("g1_salun", "g1_key1", "g1_salun"); }},
-        {"box", found("g1_bangtou"), usedUp("g1_salun"),
+        {"polish the key", [](Solver& s) { return s.combine("g1_salun", "g1_key1", "g1_salun"); }},
+        {"box",
          [](Solver& s) {
              if (!s.wall("r3") || !s.open("r3box", "r3box")) return false;
              // Unlocked before, the box opens on a click on the lock.
@@ -139,15 +137,13 @@ LevelPlan level1() {
                  return false;
              return s.use("g1_key1", "mg/g1_r3box/lock") && s.pick("mg/g1_r3box/g1_bangtou");
          }},
-        {"warhammer", usedUp("g1_bangtou"),
-         [](MainGame& r) { return r.found("g1_stick") && r.found("g1_bangtou"); },
-         [](Solver& s) { return s.combine("g1_stick", "g1_bangtou", "stick"); }},
-        {"shield", found("g1_arrow"), usedUp("g1_bangtou"),
+        {"warhammer", [](Solver& s) { return s.combine("g1_stick", "g1_bangtou", "stick"); }},
+        {"shield",
          [](Solver& s) {
              return useAndWatch(s, "r2", "r2dun", "g1_stick", "mg/g1r2dun/dun", 60,
                                 "mg/g1r2dun/g1_arrow");
          }},
-        {"frame", found("g1_metalpiece"), found("g1_arrow"),
+        {"frame",
          [](Solver& s) {
              if (!s.wall("r1") || !s.open("r1frame", "r1frame") ||
                  !s.use("g1_arrow", "mg/g1r1frame/area1"))
@@ -156,8 +152,7 @@ LevelPlan level1() {
                  if (!s.click("mg/g1r1frame/btn" + std::to_string(b))) return false;
              return s.pick("mg/g1r1frame/r1frameop/g1_metalpiece");
          }},
-        {"press", found("g1_metalpiece2"),
-         [](MainGame& r) { return r.found("g1_metalpiece") && r.found("g1_handle"); },
+        {"press",
          [](Solver& s) {
              if (!s.wall("r2") || !s.open("r2metal", "r2metal")) return false;
              if (s.g.root().handle_click == 0) {
@@ -168,7 +163,7 @@ LevelPlan level1() {
              }
              return s.pick("mg/g1r2metal/g1_metalpiece2");
          }},
-        {"window", found("g1_bricks"), found("g1_metalpiece2"),
+        {"window",
          [](Solver& s) {
              if (!s.wall("r2") || !s.open("r2win", "r2win") ||
                  !s.use("g1_metalpiece2", "mg/g1rtopwin/area1"))
@@ -177,7 +172,7 @@ LevelPlan level1() {
                  if (!s.click(std::string("mg/g1rtopwin/") + a)) return false;
              return s.pick("mg/g1r2top2/g1_bricks");
          }},
-        {"arrows", found("g1_wood"), always,
+        {"arrows",
          [](Solver& s) {
              MainGame& r = s.g.root();
              if (!s.wall("r3") || !s.open("r3gui", "r3gui")) return false;
@@ -190,8 +185,7 @@ LevelPlan level1() {
              }
              return s.pick("mg/g1r3gui/g1_wood");
          }},
-        {"door", [](MainGame&) { return false; },
-         [](MainGame& r) { return r.found("g1_bricks") && r.found("g1_wood"); },
+        {"door",
          [](Solver& s) {
              // Unlocked, the door is left from the wall: its foot no longer opens.
              if (!s.wall("r1")) return false;

@@ -32,9 +32,7 @@ bool placeAndPlay(Solver& s, const Placed& p) {
 }
 
 Step placed(const char* name, const Placed& p) {
-    std::string prize = p.prize;
-    return {name, found(prize.substr(prize.rfind('/') + 1)), found(p.item),
-            [p](Solver& s) { return placeAndPlay(s, p); }};
+    return {name, [p](Solver& s) { return placeAndPlay(s, p); }};
 }
 
 // Clicks each dial `holder`1.. until its root field reads the code; the lock checks only on
@@ -135,37 +133,36 @@ LevelPlan level2() {
     LevelPlan plan;
     plan.level = 2;
     plan.steps = {
-        {"desk", found("g2_wood"), always, desk},
+        {"desk", desk},
         placed("millstone", {"r1", "r1mo", "r1mo", "g2_wood", "g2_r1mo/area1", "g2_r1mo/area2", 30,
                              "g2_r1mo/g2_maya"}),
         placed("stand", {"r4", "r4zutai", "r4zutai", "g2_maya", "g2_r4zutai/area1",
                          "g2_r4zutai/area2", 4, "g2_r4zutai/g2_key1"}),
         placed("small lock",
                {"r1", "r1pan", "r1pan", "g2_key1", "g2_r1pan/keyarea", "", 2, "g2_r1pan/g2_t"}),
-        {"spire", found("g2_hand"), found("g2_t"), spire},
+        {"spire", spire},
         placed("finger holes", {"r1", "r1bilu", "r1bilu", "g2_hand", "g2r1bilu/area1",
                                 "g2r1bilu/tn/area2", 40, "g2r1bilu/tn/g2_5leng"}),
-        {"switches", found("g2_bang"), found("g2_5leng"), switches},
-        {"rack", found("g2_tongs"), always, rack},
-        {"knobs", [](MainGame& r) { return r.sbox_lt == 1; },
-         [](MainGame& r) { return r.found("g2_tongs") && r.found("g2_bang"); }, knobs},
-        {"number lock", found("g2_hole"), [](MainGame& r) { return r.sbox_lt == 1; }, numberLock},
+        {"switches", switches},
+        {"rack", rack},
+        {"knobs", knobs},
+        {"number lock", numberLock},
         placed("floor",
                {"r4", "r4floor", "r4floor", "g2_hole", "g2r4f/area1", "", 40, "g2r4f/g2_gin"}),
         placed("pyramid", {"r3", "r3jin", "r3jin", "g2_gin", "g2r3jin/area1", "g2r3jin/area2", 15,
                            "g2r3jin/g2_chalk"}),
-        {"chalk", usedUp("g2_chalk"), found("g2_chalk"),
+        {"chalk",
          [](Solver& s) {
              return s.wall("r1") && s.open("r1biluce", "r1biluce") &&
                     s.use("g2_chalk", kAt + "g2r1biluce/area1");
          }},
-        {"sword stone", found("g2_sword"), usedUp("g2_chalk"), swordStone},
+        {"sword stone", swordStone},
         placed("box", {"r2", "r2box", "r2box", "g2_sword", "g2r2box/area1", "g2r2box/area2", 25,
                        "g2r2box/g2_brick"}),
         // Once broken, a click on the wall looks into the hole where the key lies.
         placed("dark brick", {"r4", "brick", "r4brick", "g2_brick", "g2mc_brick/area1",
                               "g2mc_brick/area1", 30, "g2mc_brick/g2_doorkey"}),
-        {"door", [](MainGame&) { return false; }, found("g2_doorkey"), door},
+        {"door", door},
     };
     return plan;
 }

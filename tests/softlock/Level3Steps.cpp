@@ -115,12 +115,12 @@ LevelPlan level3() {
     return {
         3,
         {
-            {"trowel", found("g3_shovel"), always,
+            {"trowel",
              [](Solver& s) {
                  return visit(s, "r3", "r3ciqi", "r3-ciqi") &&
                         pressFor(s, "mg3/g3_r3ciqi/area1", 1, "mg3/g3_r3ciqi/g3_shovel");
              }},
-            {"plaster", found("g3_ying"), found("g3_shovel"),
+            {"plaster",
              [](Solver& s) {
                  if (!visit(s, "r1", "r1wallbox", "r1-wallbox")) return false;
                  if (s.g.root().g3_shovelst == 0 &&
@@ -129,26 +129,26 @@ LevelPlan level3() {
                  return s.use("g3_shovel", "mg3/g3_r1wallbox/area2") &&
                         s.pick("mg3/g3_r1wallbox/g3_ying");
              }},
-            {"house", found("g3_eye"), found("g3_ying"),
+            {"house",
              [](Solver& s) {
                  return visit(s, "r2", "r2house", "r2-house") &&
                         s.use("g3_ying", "mg3/g3_r2house/area1") &&
                         pressFor(s, "mg3/g3_r2house/area2", 24, "mg3/g3_r2house/g3_eye");
              }},
-            {"desk", usedUp("g3_eye"), found("g3_eye"),
+            {"desk",
              [](Solver& s) {
                  return visit(s, "r2", "r2desk", "r2-desk") &&
                         s.use("g3_eye", "mg3/g3_r2desk/area1") && s.click("mg3/g3_r2desk/area2") &&
                         s.click("mg3/g3_r2desk/eyeshow");
              }},
-            {"wheels", found("g3_key1"), usedUp("g3_eye"), wheels},
-            {"box", found("g3_nailtool"), found("g3_key1"),
+            {"wheels", wheels},
+            {"box",
              [](Solver& s) {
                  return visit(s, "r3", "r3box", "r3-box") &&
                         s.use("g3_key1", "mg3/g3_r3box/area1") &&
                         s.pick("mg3/g3_r3box/g3_nailtool");
              }},
-            {"nail", found("g3_nail"), found("g3_nailtool"),
+            {"nail",
              [](Solver& s) {
                  if (!visit(s, "r2", "r2housedown", "r2-housedown") ||
                      !s.use("g3_nailtool", "mg3/g3_r2housedown/nail"))
@@ -158,45 +158,40 @@ LevelPlan level3() {
                  s.failedAt = "pull out g3_nail";
                  return false;
              }},
-            {"symbols", found("g3_bookpage"), always, symbols},
-            {"book", found("g3_szbtn"),
-             [](MainGame& r) { return r.found("g3_bookpage") && r.found("g3_nail"); },
+            {"symbols", symbols},
+            {"book",
              [](Solver& s) {
                  return visit(s, "r4", "r4guan", "r4-guan") && s.open("r4book", "r4-book") &&
                         s.click("mg3/g3_r4book/area1") &&
                         s.use("g3_bookpage", "mg3/g3_r4book/area2") &&
                         s.use("g3_nail", "mg3/g3_r4book/area3") && s.pick("mg3/g3_r4book/g3_szbtn");
              }},
-            {"niche", found("g3_moon"), found("g3_szbtn"),
+            {"niche",
              [](Solver& s) {
                  return visit(s, "r1", "r1wall", "r1-wall") &&
                         s.use("g3_szbtn", "mg3/g3_r1wall/area1") &&
                         pressFor(s, "mg3/g3_r1wall/szbtn", 1, "mg3/g3_r1wall/g3_moon");
              }},
-            {"dials", found("g3_axe"), always, dials},
-            {"stone vines", [](MainGame& r) { return r.g3_teng1 == 1; }, found("g3_axe"),
+            {"dials", dials},
+            {"stone vines",
              [](Solver& s) {
                  return visit(s, "r4", "r4st", "r4-st") && cut(s, "mg3/g3_r4st/area");
              }},
-            {"statue", found("g3_statue"), [](MainGame& r) { return r.g3_teng1 == 1; },
+            {"statue",
              [](Solver& s) {
                  return visit(s, "r4", "r4st", "r4-st") && s.pick("mg3/g3_r4st/g3_statue");
              }},
-            {"altar", found("g3_sun"), found("g3_statue"),
+            {"altar",
              [](Solver& s) {
                  return visit(s, "r4", "r4guan", "r4-guan") &&
                         s.use("g3_statue", "mg3/g3_r4guan/area1") &&
                         pressFor(s, "mg3/g3_r4guan/area2", 18, "mg3/g3_r4guan/g3_sun");
              }},
-            {"star", found("g3_star"), always,
+            {"star",
              [](Solver& s) {
                  return visit(s, "r2", "r2floor", "r2-floor") && s.pick("mg3/g3_r2floor/g3_star");
              }},
-            {"stone key", found("g3_doorkey"),
-             [](MainGame& r) {
-                 return r.g3_teng1 == 1 && r.found("g3_star") && r.found("g3_sun") &&
-                        r.found("g3_moon");
-             },
+            {"stone key",
              [](Solver& s) {
                  if (!visit(s, "r4", "r4st", "r4-st")) return false;
                  for (const char* socket : {"star", "sun", "moon"})
@@ -205,12 +200,11 @@ LevelPlan level3() {
                          return false;
                  return s.click("mg3/g3_r4st/szbtn/area") && s.pick("mg3/g3_r4st/ct/g3_doorkey");
              }},
-            {"door vines", [](MainGame& r) { return r.g3_teng2 == 1; }, found("g3_axe"),
+            {"door vines",
              [](Solver& s) {
                  return visit(s, "r4", "r4doorf", "r4-doorfront") && cut(s, "mg3/r4df/area1");
              }},
-            {"door", [](MainGame&) { return false; },
-             [](MainGame& r) { return r.found("g3_doorkey") && r.g3_teng2 == 1; }, leave},
+            {"door", leave},
         }};
 }
 

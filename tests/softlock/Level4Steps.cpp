@@ -3,7 +3,6 @@
 // puzzle was left in. The scroll is only a clue and the codes are read from the root: it is left.
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "Solver.h"
@@ -13,10 +12,6 @@ namespace fc {
 namespace {
 
 const std::string kScene = "mg4/";
-
-bool always(MainGame&) {
-    return true;
-}
 
 // A close-up reached from a wall by a route of hotspots, where an item is placed and the next
 // one is taken, with a press and the animations waited out in between.
@@ -150,17 +145,15 @@ bool door(Solver& s) {
 }
 
 LevelPlan level4() {
-    auto found = [](std::string item) { return [item](MainGame& r) { return r.found(item); }; };
     // A step that places an item and takes the next.
-    auto placing = [&](const char* name, Place p) {
-        std::string gives = *p.rewardItem ? p.rewardItem : std::strrchr(p.reward, '/') + 1;
-        return Step{name, found(gives), found(p.item), [p](Solver& s) { return place(s, p); }};
+    auto placing = [](const char* name, Place p) {
+        return Step{name, [p](Solver& s) { return place(s, p); }};
     };
     LevelPlan plan;
     plan.level = 4;
     // clang-format off
     plan.steps = {
-        {"code lock", found("g4_cube"), always, codeLock},
+        {"code lock", codeLock},
         placing("wall box", {"r4", {{"r4wallbox", "r4-wallbox"}}, "g4_cube", "g4_r4wallbox/area1",
                              0, "g4_r4wallbox/area2", nullptr, 10, "g4_r4wallbox/g4_halfy"}),
         placing("desk", {"r3", {{"r3xdesk", "r3-xdesk"}}, "g4_halfy", "g4_r3xdesk/area1",
@@ -173,17 +166,17 @@ LevelPlan level4() {
                               21, "g4_r1floor/area2", nullptr, 0, "g4_r1floor/g4_stars"}),
         placing("star box", {"r4", {{"r4box", "r4-box"}}, "g4_stars", "g4_r4box/area1",
                              0, "g4_r4box/area2", nullptr, 10, "g4_r4box/g4_handle"}),
-        {"dials", found("g4_pick"), found("g4_handle"), cabinetTop},
+        {"dials", cabinetTop},
         placing("stone", {"r2", {{"r2tan", "r2-tan"}, {"stone", "r2-c"}}, "g4_pick", "g4_r2c/area1",
                           0, nullptr, nullptr, 0, "g4_r2c/g4_stone"}),
         placing("wheel", {"r4", {{"r4tf", "r4-tf"}}, "g4_stone", "g4_r4tf/area1",
                           0, nullptr, nullptr, 0, "g4_r4tf/area2", "g4_yhandle"}),
-        {"joystick", found("g4_metalstick"), found("g4_yhandle"), joystick},
+        {"joystick", joystick},
         placing("stick box", {"r4", {{"r4d", "r4-d"}}, "g4_metalstick", "g4_r4d/area1", 0,
                               "g4_r4d/area2", &MainGame::g4mtk_click, 28, "g4_r4d/area3",
                               "g4_man"}),
-        {"figure and tiles", found("g4_doorkey"), found("g4_man"), tiles},
-        {"door", [](MainGame&) { return false; }, found("g4_doorkey"), door},
+        {"figure and tiles", tiles},
+        {"door", door},
     };
     // clang-format on
     return plan;

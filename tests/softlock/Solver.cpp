@@ -18,16 +18,10 @@ bool registerLevelPlan(LevelPlan plan) {
     return true;
 }
 
-bool always(MainGame&) {
-    return true;
-}
-
-std::function<bool(MainGame&)> found(std::string item) {
-    return [item](MainGame& r) { return r.found(item); };
-}
-
-std::function<bool(MainGame&)> usedUp(std::string item) {
-    return [item](MainGame& r) { return r.usedUp(item); };
+const Step* LevelPlan::step(const std::string& name) const {
+    for (const Step& s : steps)
+        if (s.name == name) return &s;
+    return nullptr;
 }
 
 bool Solver::click(const std::string& path) {
@@ -88,14 +82,20 @@ bool Solver::wall(const std::string& label) {
     std::string scene = g.scene();
     for (int i = 0; i < 4 && g.view() != label; ++i)
         if (!click(scene + "/arrowright")) return false;
-    if (g.view() == label) return true;
+    if (g.view() == label) {
+        visited.push_back(label);
+        return true;
+    }
     failedAt = "turn to " + label;
     return false;
 }
 
 bool Solver::open(const std::string& hotspot, const std::string& closeUp) {
     if (!click(g.scene() + "/" + hotspot)) return false;
-    if (g.view() == closeUp) return true;
+    if (g.view() == closeUp) {
+        visited.push_back(closeUp);
+        return true;
+    }
     failedAt = hotspot + " opens '" + g.view() + "', not " + closeUp;
     return false;
 }
@@ -169,27 +169,34 @@ bool Solver::headStart(int steps, std::string& fault) {
     return play(steps, true, fault);
 }
 
+bool Solver::takeNextStep(std::string& fault, const ChamberStep** taken) {
+    const ChamberStep* next = nextStep(g.root(), plan.level);
+    if (taken) *taken = next;
+    if (!next) {
+        fault = "soft lock: no step can be taken (" + describe() + ")";
+        return false;
+    }
+    const Step* step = plan.step(next->name);
+    if (!step) {
+        fault = "the plan has no clicks for the step '" + next->name + "'";
+        return false;
+    }
+    failedAt.clear();
+    visited.clear();
+    if (step->run(*this)) return true;
+    fault = "step '" + next->name + "' failed at " + failedAt + " (" + describe() + ")";
+    return false;
+}
+
 bool Solver::play(int rounds, bool beforeExit, std::string& fault) {
     int exitFrame = plan.level < 4 ? MainGame::levelFrame(plan.level + 1) : MainGame::kEndingFrame;
+    const std::string& exitStep = plan.steps.back().name;
     for (int round = 0; round < rounds; ++round) {
-        const Step* next = nullptr;
-        for (auto& step : plan.steps)
-            if (!step.done(g.root()) && step.ready(g.root())) {
-                next = &step;
-                break;
-            }
-        if (!next) {
-            fault = "soft lock: no step can be taken (" + describe() + ")";
-            return false;
-        }
-        if (beforeExit && next == &plan.steps.back()) return true;
-        failedAt.clear();
-        if (!next->run(*this)) {
-            fault = "step '" + next->name + "' failed at " + failedAt + " (" + describe() + ")";
-            return false;
-        }
+        const ChamberStep* next = nextStep(g.root(), plan.level);
+        if (beforeExit && next && next->name == exitStep) return true;
+        if (!takeNextStep(fault)) return false;
         int at = g.root().currentFrame();
-        if (&next->name == &plan.steps.back().name) {
+        if (next->name == exitStep) {
             if (at == exitFrame || (plan.level == 4 && at >= MainGame::kEndingFrame)) return true;
             fault = "the exit did not leave the level (" + describe() + ")";
             return false;

@@ -1,6 +1,7 @@
 // A player that knows a level: it takes over a game in any state and plays the level to
-// its exit by clicks only, one step at a time, each step taken once its preconditions hold.
-// A chamber adds itself with a plan of steps in a file of its own (see Level1Steps.cpp).
+// its exit by clicks only, one step at a time: the step the game's hints name (nextStep).
+// The steps themselves (what each needs, when it is done) are the game's (chamberSteps); a
+// chamber's plan, in a file of its own (see Level1Steps.cpp), adds to each the clicks.
 #pragma once
 
 #include <functional>
@@ -8,30 +9,24 @@
 #include <vector>
 
 #include "HeadlessGame.h"
+#include "hints/ChamberStep.h"
 
 namespace fc {
 
 class Solver;
 
 struct Step {
-    std::string name;
-    // Nothing is left to do for this step in the current state.
-    std::function<bool(MainGame&)> done;
-    // What the step needs holds (items found, used up, puzzles solved).
-    std::function<bool(MainGame&)> ready;
+    std::string name;  // the game's step of that name
     // Plays the step by clicks; false when a click the step needs cannot be made.
     std::function<bool(Solver&)> run;
 };
 
 struct LevelPlan {
     int level = 0;
-    std::vector<Step> steps;  // the last one is the exit
+    std::vector<Step> steps;  // in the game's order; the last one is the exit
+    // The plan's step of that name, or nullptr.
+    const Step* step(const std::string& name) const;
 };
-
-// What steps wait for: nothing, an item found (used up or not), an item used up.
-bool always(MainGame&);
-std::function<bool(MainGame&)> found(std::string item);
-std::function<bool(MainGame&)> usedUp(std::string item);
 
 // Every level with a plan, in level order. A plan registers itself at start-up:
 //   static const bool registered = registerLevelPlan(makePlan());
@@ -75,6 +70,11 @@ class Solver {
     HeadlessGame& g;
     const LevelPlan& plan;
     std::string failedAt;  // the last click that could not be made
+    // The walls and close-ups that wall() and open() reached during the last step taken.
+    std::vector<std::string> visited;
+    // Takes the step the game names next, by its clicks: false with `fault` when there is
+    // none (a soft lock) or it failed. `taken` is set to the game's step.
+    bool takeNextStep(std::string& fault, const ChamberStep** taken = nullptr);
 
   private:
     // At most `rounds` steps; with `beforeExit` it stops, content, before the exit.
