@@ -1,7 +1,7 @@
-// snapshot OUTDIR: renders every screen, every view of every chamber (at the start and solved), the
-// item bar and the viewer on every item to PNG files without a window or an
-// audio device (the game runs on the headless backend, drawn by the real painter on a
-// software renderer), so art and layout can be looked at on any machine.
+// snapshot OUTDIR: renders every screen, every view of every chamber (at the start and solved),
+// the first hint of each chamber, the item bar and the viewer on every item to PNG files
+// without a window or an audio device (the game runs on the headless backend, drawn by the
+// real painter on a software renderer), so art and layout can be looked at on any machine.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "HeadlessGame.h"
+#include "HintTexts.h"
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
 #include "Langs.h"
@@ -45,6 +46,7 @@ class Snapshots {
 
         click("mc_levels/l1");
         game_.frames(61);  // the level banner has gone
+        firstHint(1);
         levelViews(1, "");
         level1Steps();
 
@@ -68,6 +70,7 @@ class Snapshots {
         for (int level = 2; level <= 4; ++level) {
             if (!game_.enterLevel(level)) fail("cannot enter level " + std::to_string(level));
             game_.frames(61);
+            firstHint(level);
             levelViews(level, "");
             if (level == 2) level2Steps();
             if (level == 3) level3Steps();
@@ -93,6 +96,15 @@ class Snapshots {
         event([&] { game_.root().showmsg(longest); });
         game_.frames(10);
         shot("popup_longest");
+
+        // The longest hint of the table must fit the popup in two lines.
+        std::string longestHint;
+        for (const fc::HintText& h : fc::HintTexts::all())
+            for (const char* text : {h.where, h.what, h.exactly})
+                if (std::string(text).size() > longestHint.size()) longestHint = text;
+        event([&] { game_.root().showmsg(longestHint); });
+        game_.frames(10);
+        shot("hint_longest");
 
         event([&] { game_.root().levelExit(1); });
         game_.frames(8);
@@ -260,6 +272,14 @@ class Snapshots {
         }
     }
     // Every view of a level, one file each, named by its label.
+    // The first hint a chamber gives at its start, then the popup let run out.
+    void firstHint(int level) {
+        click("hintbtn");
+        game_.frames(10);
+        shot("hint_level" + std::to_string(level));
+        game_.frames(80);
+        game_.root().hintsUsed = 0;
+    }
     void levelViews(int level, const std::string& suffix) {
         const fc::Symbol* sym = game_.stage->content().symbol(fc::sceneSymbolOf(level));
         if (!sym) return;  // a chamber not built yet

@@ -63,7 +63,8 @@ EMSCRIPTEN_KEEPALIVE void fc_escape(double nowMs) {
 }
 
 // Test mode: what a clip at a path from the root ("" for the root) shows, in canvas pixels:
-// {"found", "visible", "frame", "label", "bounds": [x, y, w, h], "click": [x, y] or null}.
+// {"found", "visible", "frame", "label", "text", "bounds": [x, y, w, h], "click": [x, y] or
+// null}.
 EMSCRIPTEN_KEEPALIVE const char* fc_test_query(const char* path) {
     static std::string out;
     nlohmann::json j;
@@ -79,6 +80,7 @@ EMSCRIPTEN_KEEPALIVE const char* fc_test_query(const char* path) {
         j["visible"] = visible;
         j["frame"] = c->currentFrame();
         j["label"] = c->currentLabel();
+        j["text"] = c->text();
         j["bounds"] = {b.x, b.y, b.w, b.h};
         j["inputBlocked"] = game->stage()->inputBlocked();
         if (auto at = fc::clickPointOf(*game->stage(), path)) {
