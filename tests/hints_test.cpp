@@ -276,3 +276,36 @@ TEST(HintTexts, EveryStepHasThreeHintsThatReadAsTheGamesOwn) {
                 EXPECT_STRNE(a.exactly, b.exactly) << a.step << " and " << b.step;
             }
 }
+
+// A hint stays in full view three seconds longer than a message; a message shown after it is
+// not held.
+TEST(Hints, AHintStaysInViewLongerThanAMessage) {
+    struct Case {
+        const char* what;
+        bool hint;          // the hint button pressed first
+        bool messageAfter;  // then a plain message, half a second later
+        double shownAtMs, goneAtMs;
+    };
+    const Case cases[] = {
+        {"a message", false, true, 2900, 3300},
+        {"a hint", true, false, 5900, 6300},
+        {"a message after a hint", true, true, 2900, 3300},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame g;
+        ASSERT_TRUE(g.enterLevel(1));
+        g.frames(61);
+        g.alignToTick();
+        if (c.hint) {
+            ASSERT_TRUE(g.click("hintbtn"));
+        }
+        if (c.messageAfter) {
+            if (c.hint) g.advance(500);
+            g.stage->runEvent([&] { g.root().showmsg("A message."); });
+        }
+        g.advance(c.shownAtMs);
+        EXPECT_TRUE(g.find("msgmc")->visible()) << c.what;
+        g.advance(c.goneAtMs - c.shownAtMs);
+        EXPECT_FALSE(g.find("msgmc")->visible()) << c.what;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "MainGame.h"
 #include "Stage.h"
+#include "msgmc.h"
 
 namespace fc {
 
@@ -15,6 +16,8 @@ void HintButton::press() {
     if (text.empty()) return;
     ++r.hintsUsed;
     r.showmsg(text);
+    // A hint is longer than a message: it stays in full view a while longer.
+    if (auto* popup = r.at("msgmc").as<msgmc>()) popup->holdFor(kHoldMs);
 }
 
 }  // namespace fc

@@ -10,6 +10,7 @@ namespace fc {
 
 class HintButton : public Clip {
   public:
+    static constexpr int kHoldMs = 3000;  // how much longer a hint stays than a message
     void onBuilt() override;
     void press();
 
