@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <sstream>
 
 #include "GameVars.h"
@@ -151,11 +152,16 @@ TEST(ChamberSteps, EachStepHappensWhereItsDataSaysAndGivesWhatItSays) {
 TEST(Hints, FollowingOnlyTheThirdHintFinishesEveryChamberFromTheHuntsStates) {
     HuntSize size = HuntSize::fromEnvironment();
     for (const LevelPlan& plan : levelPlans()) {
+        int faults = 0;
         std::string fault = huntStates(plan, size, [&](HeadlessGame& g, int seed, int state) {
-            EXPECT_EQ(inChild([&] { return followThirdHints(g, plan); }), "")
-                << "chamber " << plan.level << ", seed " << seed << ", state " << state;
+            std::string fault = inChild([&] { return followThirdHints(g, plan); });
+            faults += !fault.empty();
+            EXPECT_EQ(fault, "") << "chamber " << plan.level << ", seed " << seed << ", state "
+                                 << state;
         });
         ASSERT_EQ(fault, "");
+        std::printf("hint hunt, level %d: %d seeds x %d states, %d faults\n", plan.level,
+                    size.seeds, size.states, faults);
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The full-size random runs: the deeper monkey (10 seeds x 200,000 events), the
-# soft-lock hunt (10 seeds x 100 states per level with a plan) and 1,000 kills of a copy
+# soft-lock hunt (10 seeds x 100 states per level with a plan; from the same states, a player
+# that follows only the hint button's third hints must finish too) and 1,000 kills of a copy
 # writing the save file and the picture cache, on the suite's build, or on
 # the sanitizer build with --asan. Prints the figures of each run.
 #   tools/long_runs.sh [--asan] [MONKEY_EVENTS] [HUNT_STATES] [KILL_ROUNDS]
@@ -20,6 +21,6 @@ export FC_SOFTLOCK_SEEDS=10 FC_SOFTLOCK_STATES=${2:-100}
 # kill -9 in the middle of writes of the save file and the picture cache.
 export FC_KILL_ROUNDS=${3:-1000}
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
-"$build/fc_tests" --gtest_filter='DeepMonkey.*:SoftLockHunt.*:KillDuringWrite.*' 2>&1 |
-    grep -E '^(deep monkey|soft-lock hunt|kill during write)|^level [0-9]|Which is|Failure|FAILED|OK \]|ERROR' || true
+"$build/fc_tests" --gtest_filter='DeepMonkey.*:SoftLockHunt.*:Hints.FollowingOnly*:KillDuringWrite.*' 2>&1 |
+    grep -E '^(deep monkey|soft-lock hunt|hint hunt|kill during write)|^level [0-9]|Which is|Failure|FAILED|OK \]|ERROR' || true
 tools/crash_every_step.sh "$build"
