@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 #include "GameVars.h"
@@ -15,6 +16,7 @@
 #include "ItemMc.h"
 #include "hints/ChamberStep.h"
 #include "hints/HintGiver.h"
+#include "hints/PuzzleAnswers.h"
 #include "softlock/HuntStates.h"
 #include "softlock/InChild.h"
 #include "softlock/Solver.h"
@@ -70,6 +72,21 @@ std::string fingerprint(HeadlessGame& g) {
     return o.str();
 }
 
+// What is wrong with the form of a hint text, or "".
+std::string badText(const std::string& t) {
+    if (t.empty()) return "empty";
+    if (std::isspace((unsigned char)t.front()) || std::isspace((unsigned char)t.back()))
+        return "not trimmed";
+    if (t.find("  ") != std::string::npos) return "a double space";
+    if (!std::isupper((unsigned char)t.front())) return "not capitalised";
+    auto mark = [](char c) { return c == '.' || c == '!' || c == '?'; };
+    if (!mark(t.back())) return "no final mark";
+    if (t.size() > 1 && (mark(t[t.size() - 2]) || t[t.size() - 2] == ' '))
+        return "more than one final mark";
+    if (t.size() > 96) return "too long for two lines of the popup";
+    return "";
+}
+
 // A player that only follows the hint button: it presses it three times, takes exactly the
 // step whose third hint it read, by that step's clicks, and goes on until the chamber is left.
 std::string followThirdHints(HeadlessGame& g, const LevelPlan& plan) {
@@ -86,8 +103,9 @@ std::string followThirdHints(HeadlessGame& g, const LevelPlan& plan) {
         }
         const HintText* hint = nullptr;
         for (const HintText& h : HintTexts::all())
-            if (h.level == plan.level && shown == h.exactly) hint = &h;
+            if (h.level == plan.level && shown == HintTexts::exactly(h, g.root())) hint = &h;
         if (!hint) return "the third press showed '" + shown + "', no step's third hint";
+        if (std::string bad = badText(shown); !bad.empty()) return "'" + shown + "': " + bad;
         auto step = std::find_if(steps.begin(), steps.end(),
                                  [&](const ChamberStep& c) { return c.name == hint->step; });
         if (step == steps.end()) return "the hint names no step: " + std::string(hint->step);
@@ -246,19 +264,6 @@ TEST(Hints, OnlyPressesThatShowAHintAreCountedAndTheResultsSayHowMany) {
 }
 
 TEST(HintTexts, EveryStepHasThreeHintsThatReadAsTheGamesOwn) {
-    auto badText = [](const std::string& t) -> std::string {
-        if (t.empty()) return "empty";
-        if (std::isspace((unsigned char)t.front()) || std::isspace((unsigned char)t.back()))
-            return "not trimmed";
-        if (t.find("  ") != std::string::npos) return "a double space";
-        if (!std::isupper((unsigned char)t.front())) return "not capitalised";
-        auto mark = [](char c) { return c == '.' || c == '!' || c == '?'; };
-        if (!mark(t.back())) return "no final mark";
-        if (t.size() > 1 && (mark(t[t.size() - 2]) || t[t.size() - 2] == ' '))
-            return "more than one final mark";
-        if (t.size() > 96) return "too long for two lines of the popup";
-        return "";
-    };
     std::size_t hinted = 0;
     for (int level = 1; level <= 4; ++level)
         for (const ChamberStep& step : chamberSteps(level)) {
@@ -271,6 +276,13 @@ TEST(HintTexts, EveryStepHasThreeHintsThatReadAsTheGamesOwn) {
                 EXPECT_EQ(std::string(h->exactly).find_first_of("0123456789"), std::string::npos)
                     << "a drawn code in chamber " << level << ", " << step.name;
             }
+        }
+    // A hint that follows the puzzle's state says at the start what its table says.
+    HeadlessGame g;
+    ASSERT_TRUE(g.enterLevel(1));
+    for (const HintText& h : HintTexts::all())
+        if (h.exactlyNow) {
+            EXPECT_EQ(h.exactlyNow(g.root()), h.exactly) << h.step;
         }
     // No hint for a step that is not there, and no two steps of a chamber share a hint.
     EXPECT_EQ(HintTexts::all().size(), hinted);
@@ -313,5 +325,42 @@ TEST(Hints, AHintStaysInViewLongerThanAMessage) {
         EXPECT_TRUE(g.find("msgmc")->visible()) << c.what;
         g.advance(c.goneAtMs - c.shownAtMs);
         EXPECT_FALSE(g.find("msgmc")->visible()) << c.what;
+    }
+}
+
+// The third hint of a turning puzzle counts the clicks from where the puzzle stands now.
+TEST(Hints, ATurningPuzzlesThirdHintCountsFromItsState) {
+    struct Case {
+        const char* what;
+        std::function<void(MainGame&)> turn;
+        std::string (*hint)(const MainGame&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"stone dials, the first at its place", [](MainGame& r) { r.scr_i1 = 6; }, stoneDialsHint,
+         "Set the cross, then click the dials from the left this often: 0, 1, 2 and 4."},
+        {"stone dials, one past its place", [](MainGame& r) { r.scr_i2 = 3; }, stoneDialsHint,
+         "Set the cross, then click the dials from the left this often: 5, 5, 2 and 4."},
+        {"sliders turned", [](MainGame& r) { r.hn_1 = 2, r.hn_3 = 1; }, slidersHint,
+         "Fit the slider, then click the sliders from the left this often: 0, 3 and 3."},
+        {"arrows at the solution",
+         [](MainGame& r) { r.arr_i1 = 3, r.arr_i2 = 4, r.arr_i3 = 1, r.arr_i4 = 2; }, arrowsHint,
+         "Open the top, click the arrows from the left this often: 0, 0, 0 and 0; take the "
+         "boards."},
+        {"plate dials all up", [](MainGame& r) { r.g3_y1 = r.g3_y2 = r.g3_y3 = r.g3_y4 = 0; },
+         plateDialsHint,
+         "Click the dials this often: top left 0, top right 0, bottom left 0, bottom right 0."},
+        {"plate dial 1 a quarter on",
+         [](MainGame& r) { r.g3_y1 = 90, r.g3_y2 = r.g3_y3 = r.g3_y4 = 0; }, plateDialsHint,
+         "Click the dials this often: top left 3, top right 0, bottom left 3, bottom right 0."},
+        {"cabinet top after one click of the middle dial",
+         [](MainGame& r) { r.g4_y1 = 90, r.g4_y2 = 270, r.g4_y3 = 180; }, cabinetTopHint,
+         "Fit the knob, click the dials from the left this often: 1, 1 and 3; take the pick."},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame g;
+        ASSERT_TRUE(g.enterLevel(1));
+        c.turn(g.root());
+        EXPECT_EQ(c.hint(g.root()), c.expected) << c.what;
     }
 }

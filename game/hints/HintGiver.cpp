@@ -15,7 +15,9 @@ std::string HintGiver::press(const MainGame& r, int level) {
         detail_ = 0;
     }
     if (detail_ < 3) ++detail_;  // past the third, the third again
-    return detail_ == 1 ? text->where : detail_ == 2 ? text->what : text->exactly;
+    if (detail_ == 1) return text->where;
+    if (detail_ == 2) return text->what;
+    return HintTexts::exactly(*text, r);
 }
 
 }  // namespace fc

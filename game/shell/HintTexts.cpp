@@ -1,5 +1,7 @@
 #include "HintTexts.h"
 
+#include "hints/PuzzleAnswers.h"
+
 namespace fc {
 
 namespace {
@@ -9,13 +11,14 @@ const std::vector<HintText> kHints = {
     // Chamber I: the keep's cellar.
     {1, "buttons", "Look closely at the tall cabinet with sixteen white buttons.",
      "Light the right buttons and the little drawer below them opens.",
-     "Light buttons 1, 5, 7, 8, 9, 10, 12 and 16, counted row by row from the top left."},
+     "Light buttons 1, 5, 7, 8, 9, 10, 12 and 16 and no others, counted by rows from top left."},
     {1, "stone", "Look closely at the stone altar beside the door.",
      "The stone cross fits the groove on top; then the four dials can turn.",
-     "Set the cross in the groove, then click the dials 5, 1, 2 and 4 times from the left."},
+     "Set the cross, then click the dials from the left this often: 5, 1, 2 and 4.",
+     stoneDialsHint},
     {1, "sliders", "Look closely at the niche above the fireplace.",
      "Fit the slider into the panel, then set the three sliders.",
-     "Fit the slider, then click the sliders from the left once, three times and three times."},
+     "Fit the slider, then click the sliders from the left this often: 1, 3 and 3.", slidersHint},
     {1, "weapon wall", "Look closely at the wooden board on the wall with the button cabinet.",
      "The sharp weapon belongs on the board's two hooks.",
      "Hang the sharp weapon on the board, click it, and take the pick it frees."},
@@ -54,7 +57,8 @@ const std::vector<HintText> kHints = {
      "Use the flat sheet on the bolt, click the bolt and the shutters, and take the bricks."},
     {1, "arrows", "Look closely at the cabinet on the wall with the fireplace.",
      "Turn the four arrows on its top to the order drawn on the crate.",
-     "Open the top, click the arrows from the left once, twice and once; take the boards."},
+     "Open the top, click the arrows from the left this often: 1, 2, 1 and 0; take the boards.",
+     arrowsHint},
     {1, "door", "Look closely at the spikes below the door.",
      "Bridge the spikes with the bricks and the boards, then unlock the door.",
      "Lay the bricks, then the boards, take the key from the loose brick and open the door."},
@@ -80,7 +84,7 @@ const std::vector<HintText> kHints = {
      "Press the metal hand into the holes, push it, and take the pentagonal prism."},
     {2, "switches", "Look closely at the four switches on the wall with the millstone.",
      "The prism fits below the switches; the frame by the banner gives their order.",
-     "Fit the prism, pull the switches 4, 1, 3 and 2, and take the capsule."},
+     "Fit the prism, raise any lowered switch, then pull 4, 1, 3 and 2; take the capsule."},
     {2, "rack", "Look closely at the weapon rack.", "A tool hangs among the spears.",
      "Take the long-handled pincers from the rack."},
     {2, "knobs", "Look closely at the grey box high on the wall with the door.",
@@ -142,7 +146,8 @@ const std::vector<HintText> kHints = {
      "Fit the cross button, press it and take the two-crescent object."},
     {3, "dials", "Look closely at the four arrow dials.",
      "Turn every arrow to point up; each dial drags another back a quarter.",
-     "Click top left twice, top right three times, bottom left three times, bottom right once."},
+     "Click the dials this often: top left 2, top right 3, bottom left 3, bottom right 1.",
+     plateDialsHint},
     {3, "stone vines", "Look closely at the vines by the altar.", "The axe can cut the vines away.",
      "Select the axe and click the vines by the altar."},
     {3, "statue", "Look closely at the shelf behind the vines you cut.",
@@ -183,7 +188,8 @@ const std::vector<HintText> kHints = {
      "Place the star plate on the box, press it and take the knob."},
     {4, "dials", "Look closely at the top of the cabinet on the wall with the brass owl.",
      "Fit the knob, then turn the three dials to match the star picture by the door.",
-     "Fit the knob, click the dials from the left once, twice and three times; take the pick."},
+     "Fit the knob, click the dials from the left this often: 1, 2 and 3; take the pick.",
+     cabinetTopHint},
     {4, "stone", "Look closely at the small window beside the chest with the red button.",
      "The pick can prise out the stone behind the window.",
      "Use the pick on the stone in the small window and take the stone."},
@@ -211,6 +217,10 @@ const HintText* HintTexts::of(int level, const std::string& step) {
     for (const HintText& h : kHints)
         if (h.level == level && step == h.step) return &h;
     return nullptr;
+}
+
+std::string HintTexts::exactly(const HintText& h, const MainGame& r) {
+    return h.exactlyNow ? h.exactlyNow(r) : h.exactly;
 }
 
 std::string HintTexts::usedLine(int n) {

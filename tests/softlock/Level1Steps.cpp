@@ -3,27 +3,17 @@
 #include <array>
 
 #include "Solver.h"
+#include "hints/PuzzleAnswers.h"
 
 namespace fc {
 
 namespace {
 
-constexpr std::array<int, 16> kButtons = {2, 1, 1, 1, 2, 1, 2, 2, 2, 2, 1, 2, 1, 1, 1, 2};
-// The arrows of the cabinet top that turn with each arrow clicked, and their solution.
-const std::vector<int> kLinked[5] = {{}, {1, 2, 3, 4}, {2, 3}, {3, 1}, {4, 1, 3}};
-constexpr std::array<int, 4> kArrows = {3, 4, 1, 2};
+constexpr const std::array<int, 16>& kButtons = kCabinetButtons;
 
 // How often to click each arrow (0 to 3) to bring the four arrows to their solution.
 std::array<int, 5> arrowClicks(const std::array<int, 4>& from) {
-    for (int code = 0; code < 256; ++code) {
-        std::array<int, 5> n{0, code & 3, (code >> 2) & 3, (code >> 4) & 3, (code >> 6) & 3};
-        std::array<int, 4> at = from;
-        for (int a = 1; a <= 4; ++a)
-            for (int k = 0; k < n[a]; ++k)
-                for (int i : kLinked[a]) at[i - 1] = at[i - 1] % 4 + 1;
-        if (at == kArrows) return n;
-    }
-    return {};
+    return cabinetArrowClicks(from);
 }
 
 // A close-up that takes an item and then opens when its dials show the solution.

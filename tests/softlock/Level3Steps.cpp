@@ -6,6 +6,7 @@
 
 #include "PuzzleClip.h"
 #include "Solver.h"
+#include "hints/PuzzleAnswers.h"
 
 namespace fc {
 
@@ -15,23 +16,9 @@ int mod(int v, int n) {
     return (v % n + n) % n;
 }
 
-// The dial each dial of the plate drags a quarter back (0: none), by dial number.
-constexpr int kPartner[4] = {3, 4, 0, 1};
-
 // How often to click each dial (0 to 3) to bring all four to 0 from `quarters`.
 std::array<int, 4> dialClicks(const std::array<int, 4>& quarters) {
-    for (int code = 0; code < 256; ++code) {
-        std::array<int, 4> n{code & 3, (code >> 2) & 3, (code >> 4) & 3, (code >> 6) & 3};
-        std::array<int, 4> at = quarters;
-        for (int i = 0; i < 4; ++i) {
-            at[i] += n[i];
-            if (kPartner[i]) at[kPartner[i] - 1] -= n[i];
-        }
-        bool zero = true;
-        for (int q : at) zero = zero && mod(q, 4) == 0;
-        if (zero) return n;
-    }
-    return {};
+    return plateDialClicks(quarters);
 }
 
 // Walks to `wall` and opens the close-up `closeUp` with its hotspot there.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Solver.h"
+#include "hints/PuzzleAnswers.h"
 
 namespace fc {
 
@@ -40,19 +41,9 @@ bool place(Solver& s, const Place& p) {
     return !p.reward || s.pick(kScene + p.reward, p.rewardItem);
 }
 
-// The dial clicks (0 to 3 each) that bring all three dials of the cabinet top to 0, from the
-// angles they stand at. q1 turns the dials by +1, +1, -1 quarters, q2 by +1, +1, 0 and q3 by
-// -1, +1, +1.
+// The dial clicks (0 to 3 each) that bring all three dials of the cabinet top to 0.
 std::array<int, 3> dialClicks(MainGame& r) {
-    auto quarters = [](double deg) { return int(std::lround(deg / 90)) & 3; };
-    std::array<int, 3> at = {quarters(r.g4_y1), quarters(r.g4_y2), quarters(r.g4_y3)};
-    for (int a = 0; a < 4; ++a)
-        for (int b = 0; b < 4; ++b)
-            for (int c = 0; c < 4; ++c)
-                if (((at[0] + a + b - c) & 3) == 0 && ((at[1] + a + b + c) & 3) == 0 &&
-                    ((at[2] - a + c) & 3) == 0)
-                    return {a, b, c};
-    return {};
+    return cabinetTopDialClicks(r);
 }
 
 // The tiles to press (bit t for tile t + 1) so that all sixteen show their second frame: a
