@@ -5,6 +5,7 @@
 #include "FuzzTargets.h"
 #include "RasterScale.h"
 #include "SvgRasterizer.h"
+#include "SvgRewrite.h"
 
 namespace fc {
 
@@ -21,6 +22,10 @@ int fuzzSvg(const std::uint8_t* data, std::size_t size) {
     double fit = 64.0 / std::max(px.w, px.h);
     int w = large ? 700 : std::max(1, int(std::min(1.0, fit) * px.w));
     int h = large ? 640 : std::max(1, int(std::min(1.0, fit) * px.h));
+    // The rasteriser rewrites the text for SDL_image's reader first; the tests' reference form
+    // is made here too. Either gives back the text unchanged when it cannot read it.
+    std::string reference = rewriteSvgForReader(svg, SvgReader::Librsvg);
+    FUZZ_CHECK(!reference.empty());
     std::string error;
     SDL_Surface* s = SvgRasterizer::rasterize(svg, w, h, error);
     if (s) {
