@@ -144,8 +144,8 @@ TEST(SvgReference, EveryPictureIsDrawnAsLibrsvgDrawsIt) {
             }
             RasterSize px = rasterSize(units->first, units->second, 1, 1);
             Flat desktop = desktopFlat(svg, px.w, px.h, r.error);
-            Flat reference =
-                librsvgFlat(rewriteSvgForReader(svg, SvgReader::Librsvg), px.w, px.h, r.error);
+            Flat reference = librsvgFlat(rewriteSvgForReader(svg, SvgReader::Librsvg).value_or(svg),
+                                         px.w, px.h, r.error);
             if (desktop.empty() || reference.empty()) continue;
             double sum = 0;
             for (std::size_t k = 0; k < desktop.size(); ++k) {

@@ -55,7 +55,7 @@ TEST(SvgRewrite, GradientsOfTurnedShapesSpanTheShapesOwnBox) {
         std::string svg = std::string(kHead) + "<g transform=\"rotate(30)\">" + c.shape +
                           " fill=\"url(#g)\"/></g></svg>";
         double box[4];
-        ASSERT_TRUE(copiedBox(rewriteSvgForReader(svg, SvgReader::Librsvg), box));
+        ASSERT_TRUE(copiedBox(rewriteSvgForReader(svg, SvgReader::Librsvg).value_or(""), box));
         // Arcs are measured on their cubic curves, within a few thousandths.
         EXPECT_NEAR(box[0], c.x, 0.01);
         EXPECT_NEAR(box[1], c.y, 0.01);
@@ -63,24 +63,37 @@ TEST(SvgRewrite, GradientsOfTurnedShapesSpanTheShapesOwnBox) {
         EXPECT_NEAR(box[3], c.h, 0.01);
         // Unturned, the reference measures the box itself; the desktop's reader cannot.
         std::string flat = std::string(kHead) + c.shape + " fill=\"url(#g)\"/></svg>";
-        EXPECT_EQ(rewriteSvgForReader(flat, SvgReader::Librsvg), flat);
-        ASSERT_TRUE(copiedBox(rewriteSvgForReader(flat), box));
+        EXPECT_EQ(rewriteSvgForReader(flat, SvgReader::Librsvg).value_or(""), flat);
+        ASSERT_TRUE(copiedBox(rewriteSvgForReader(flat).value_or(""), box));
         EXPECT_NEAR(box[0], c.x, 0.01);
         EXPECT_NEAR(box[3], c.h, 0.01);
     }
 }
 
-TEST(SvgRewrite, TextItCannotReadIsLeftAsItIs) {
+TEST(SvgRewrite, TextThatIsNotWellFormedIsNotHandedOn) {
     for (const char* svg : {
-             "",
              "<svg width=\"10\" height=\"10\"><rect fill=url(#g) opacity=\"0.5\"/></svg>",
              "<svg width=\"10\" height=\"10\"><g opacity=\"0.5\"><rect opacity=\"0.5\"",
+             "<svg width=\"10\" height=\"10\"><rect x=\"1\" y/></svg>",
+             "<svg width=\"10\" height=\"10\"><!-- <g opacity=\"0.5\"> </svg>",
+             "<svg width=\"10\" height=\"10\"><stop stop-color=\"#000\"\x01></svg>",
+         }) {
+        EXPECT_FALSE(rewriteSvgForReader(svg)) << svg;
+        std::string error;
+        EXPECT_EQ(SvgRasterizer::rasterize(svg, 10, 10, error), nullptr) << svg;
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(SvgRewrite, WhatItDoesNotUnderstandIsLeftAsItIs) {
+    for (const char* svg : {
+             "",
              "<rect opacity=\"0.5\"/><svg/>",
-             "<svg width=\"10\" height=\"10\"><!-- <g opacity=\"0.5\"> -->",
+             "<svg width=\"10\" height=\"10\"><!-- <g opacity=\"0.5\"> --><rect/></svg>",
              "<svg><defs><linearGradient id=\"g\"/></defs><path d=\"M0,0 X5\" "
              "fill=\"url(#g)\"/><rect width=\"0\" height=\"5\" fill=\"url(#h)\"/></svg>",
          })
-        EXPECT_EQ(rewriteSvgForReader(svg), svg);
+        EXPECT_EQ(rewriteSvgForReader(svg).value_or("not read"), svg);
 }
 
 TEST(SvgRewrite, DashedStrokesComeOutTheSameOnEveryLoad) {

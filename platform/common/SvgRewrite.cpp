@@ -889,10 +889,10 @@ void writeTag(std::string& out, const Document& doc, const Tag& t, std::string_v
 
 }  // namespace
 
-std::string rewriteSvgForReader(std::string_view svg, SvgReader reader) {
+std::optional<std::string> rewriteSvgForReader(std::string_view svg, SvgReader reader) {
     const bool sdl = reader == SvgReader::SdlImage;
     Document doc;
-    if (!tokenize(svg, doc)) return std::string(svg);
+    if (!tokenize(svg, doc)) return std::nullopt;
     Rewriter gradients(doc);
 
     std::string body;

@@ -11,9 +11,13 @@
 //   each element is given the product.
 // - Its dashes read values it never set, so the last dash of a line comes out differently on
 //   each load: a dashed stroke is written out as a path of its dashes.
-// Anything it does not understand is left as it is. Plain text in, plain text out, no SDL.
+// Anything it does not understand is left as it is. Text that is not well-formed (a tag or an
+// attribute that does not close, an attribute without quotes) gives nullopt: the reader is
+// never handed it, as fuzzing found such text that makes the reader read wild memory.
+// Plain text in, plain text out, no SDL.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +31,7 @@ enum class SvgReader {
     Librsvg,
 };
 
-std::string rewriteSvgForReader(std::string_view svg, SvgReader reader = SvgReader::SdlImage);
+std::optional<std::string> rewriteSvgForReader(std::string_view svg,
+                                               SvgReader reader = SvgReader::SdlImage);
 
 }  // namespace fc
