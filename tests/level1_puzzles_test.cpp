@@ -7,6 +7,7 @@
 #include "ItemsBar.h"
 #include "Langs.h"
 #include "SceneBase.h"
+#include "Thing.h"
 
 using namespace fc;
 
@@ -52,6 +53,11 @@ struct InLevel1 {
         return c && c->visible();
     }
     int frame(const std::string& path) { return g.find(path)->currentFrame(); }
+    // True when the thing at `path` stands on the frame of state `state`.
+    bool shows(const std::string& path, const std::string& state) {
+        auto* t = dynamic_cast<Thing*>(g.find(path));
+        return t && t->frameOfState(state) > 0 && t->currentFrame() == t->frameOfState(state);
+    }
 };
 
 struct Level1Puzzles : InLevel1, ::testing::Test {};
@@ -307,7 +313,7 @@ TEST_F(Level1Puzzles, TheShieldWantsTheHammerheadAndTheWallShowsItBroken) {
     click("mg/g1r2dun/dun");
     EXPECT_EQ(message(), Langs::text(11));
     ASSERT_TRUE(g.click("mg/arrowdown"));
-    EXPECT_EQ(frame("mg/g1r2/dun"), 2);
+    EXPECT_TRUE(shows("mg/g1r2/dun", "broken"));
 }
 
 TEST_F(Level1Puzzles, ThePressTurnsOnlyWithTheSheetInAndStaysPressed) {
@@ -321,21 +327,20 @@ TEST_F(Level1Puzzles, ThePressTurnsOnlyWithTheSheetInAndStaysPressed) {
     select("g1_metalpiece");
     click("mg/g1r2metal/area1");
     ASSERT_TRUE(g.click("mg/arrowdown"));
-    EXPECT_TRUE(shown("mg/g1r2/metalpieceon"));
-    EXPECT_TRUE(shown("mg/g1r2/handle"));
+    EXPECT_TRUE(shows("mg/g1r2/press", "both")) << "the sheet and the wrench seen from the wall";
     visit("r2metal");
     click("mg/g1r2metal/handle");
     EXPECT_EQ(r().handle_click, 1);
-    const double up = g.find("mg/g1r2metal/screw")->y();
+    const double up = g.find("mg/g1r2metal/press/screw")->y();
     g.frames(8);
-    EXPECT_GT(g.find("mg/g1r2metal/screw")->y(), up + 30) << "the screw and its plate go down";
+    EXPECT_GT(g.find("mg/g1r2metal/press/screw")->y(), up + 30) << "the screw and its plate go down";
     g.frames(12);
     EXPECT_EQ(frame("mg/g1r2metal"), 17);
-    EXPECT_EQ(g.find("mg/g1r2metal/screw")->y(), up) << "and back up";
+    EXPECT_EQ(g.find("mg/g1r2metal/press/screw")->y(), up) << "and back up";
     click("mg/g1r2metal/g1_metalpiece2");
     g.advance(300);
     ASSERT_TRUE(g.click("mg/arrowdown"));
-    EXPECT_FALSE(shown("mg/g1r2/metalpieceon")) << "taken out flattened";
+    EXPECT_TRUE(shows("mg/g1r2/press", "pressed")) << "taken out flattened";
     visit("r2metal");
     EXPECT_EQ(frame("mg/g1r2metal"), 17);
     EXPECT_FALSE(shown("mg/g1r2metal/g1_metalpiece2"));
@@ -452,15 +457,15 @@ TEST_F(Level1Puzzles, ClicksDuringAFlightReachNoPuzzlePart) {
 }
 
 TEST_F(Level1Puzzles, TheTopChestLooksOpenInEveryCloseUpOnceItsKeyIsTaken) {
-    const std::pair<std::string, std::string> views[] = {{"r2guitop", "mg/g1r2guitop/boxop"},
-                                                         {"r2guib", "mg/r2gui/boxop"}};
-    for (const auto& [view, lid] : views) {
+    const std::pair<std::string, std::string> views[] = {
+        {"r2", "mg/g1r2/gtbox"}, {"r2guitop", "mg/g1r2guitop/topbox"}, {"r2guib", "mg/r2gui/topbox"}};
+    for (const auto& [view, chest] : views) {
         visit(view);
-        EXPECT_FALSE(shown(lid)) << view;
+        EXPECT_TRUE(shows(chest, "closed")) << view;
     }
     give("g1_key1");
-    for (const auto& [view, lid] : views) {
+    for (const auto& [view, chest] : views) {
         visit(view);
-        EXPECT_TRUE(shown(lid)) << view;
+        EXPECT_TRUE(shows(chest, "open")) << view;
     }
 }

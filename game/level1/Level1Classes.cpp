@@ -8,9 +8,7 @@
 #include "g1r1frame.h"
 #include "g1r1frameop.h"
 #include "g1r1stone.h"
-#include "g1r2.h"
 #include "g1r2dun.h"
-#include "g1r2guitop.h"
 #include "g1r2metal.h"
 #include "g1r2top2.h"
 #include "g1r3.h"
@@ -65,13 +63,6 @@ void registerLevel1Classes(ClassRegistry& r) {
     r.add<g1r1doorfront>("g1r1doorfront", {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}});
     r.add<g1rdoorin>("g1rdoorin", {{"doorop", ""}, {"lockarea", ""}, {"brick", ""}});
     r.add<brickmove>("brickmove", {{"area1", "1"}, {"g1_doorkey", "2"}});
-    r.add<g1r2>("g1r2", {{"dun", ""},
-                         {"handle", ""},
-                         {"metalpieceon", ""},
-                         {"gtbox", ""},
-                         {"winbar", ""},
-                         {"winop", ""}});
-    r.add<g1r2guitop>("g1r2guitop", {{"boxop", ""}});
     r.add<R2guitop2>("R2guitop2", {{"g1_key1", "1"}});
     r.add<r2gui>("r2gui", {{"guiHandle", "1"}, {"guice", "1"}, {"stickend", ""}});
     r.add<r2guice>("r2guice", {{"g1_stick", "1"}});
@@ -79,11 +70,8 @@ void registerLevel1Classes(ClassRegistry& r) {
         "mc_r2_tongs",
         {{"area1", ""}, {"area2", ""}, {"area1", "6"}, {"area2", "6"}, {"g1_salun", "6"}});
     r.add<g1r2dun>("g1r2dun", {{"dun", "1"}, {"g1_arrow", "60"}});
-    r.add<g1r2metal>("g1r2metal", {{"area1", "1"},
-                                   {"area2", "1"},
-                                   {"metalpiece", "1"},
-                                   {"handle", "1"},
-                                   {"g1_metalpiece2", "17"}});
+    r.add<g1r2metal>(
+        "g1r2metal", {{"area1", "1"}, {"area2", "1"}, {"handle", "1"}, {"g1_metalpiece2", "17"}});
     r.add<g1rtopwin>("g1rtopwin", {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}, {"area4", "4"}});
     r.add<g1r2top2>("g1r2top2", {{"g1_bricks", ""}});
     r.add<g1r3>("g1r3",
