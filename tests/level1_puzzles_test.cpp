@@ -121,9 +121,11 @@ TEST_F(Level1Puzzles, StoneDialsAreHiddenUntilTheCrossAndTheDrawerOpensWithinHal
     for (int d = 0; d < 4; ++d)
         for (int i = 0; i < turns[d]; ++i) click("mg/g1r1stone/scr/s" + std::to_string(d + 1));
     EXPECT_EQ(frame("mg/g1r1stone/scr/s1"), 6);
-    EXPECT_FALSE(shown("mg/g1r1stone/ct"));
+    EXPECT_TRUE(shows("mg/g1r1stone/drawer", "closed"));
+    EXPECT_FALSE(shown("mg/g1r1stone/ct/g1_huaniu"));
     g.advance(500);
-    EXPECT_TRUE(shown("mg/g1r1stone/ct"));
+    EXPECT_TRUE(shows("mg/g1r1stone/drawer", "open"));
+    EXPECT_TRUE(g.clickable("mg/g1r1stone/ct/g1_huaniu"));
     EXPECT_EQ(r().stone_op, 1);
     EXPECT_EQ(message(), Langs::text(18));
     clearMessage();
@@ -133,13 +135,13 @@ TEST_F(Level1Puzzles, StoneDialsAreHiddenUntilTheCrossAndTheDrawerOpensWithinHal
     click("mg/g1r1stone/scr/s2");
     EXPECT_EQ(r().scr_i2, 3);
     revisit("r1stone");
-    EXPECT_TRUE(shown("mg/g1r1stone/ct"));
+    EXPECT_TRUE(shows("mg/g1r1stone/drawer", "open"));
     EXPECT_EQ(frame("mg/g1r1stone/scr/s2"), 3);
     // The slider can be taken here or from the wall; once taken it is gone from both.
     click("mg/g1r1stone/ct/g1_huaniu");
     g.advance(300);
     ASSERT_TRUE(g.click("mg/arrowdown"));
-    EXPECT_TRUE(shown("mg/g1r1/ct"));
+    EXPECT_TRUE(shows("mg/g1r1/drawer", "open"));
     EXPECT_FALSE(shown("mg/g1r1/ct/g1_huaniu"));
 }
 

@@ -32,18 +32,7 @@
 namespace fc {
 
 void registerLevel1Classes(ClassRegistry& r) {
-    r.add<g1r1>("g1r1", {{"arr1", ""},
-                         {"sz", ""},
-                         {"scr", ""},
-                         {"scr/s1", ""},
-                         {"scr/s2", ""},
-                         {"scr/s3", ""},
-                         {"scr/s4", ""},
-                         {"ct", ""},
-                         {"doorwu", ""},
-                         {"doorop", ""},
-                         {"framebare", ""},
-                         {"frameop", ""}});
+    r.add<g1r1>("g1r1", {{"doorwu", ""}, {"doorop", ""}});
     r.add<g1r1stone>("g1r1stone", {{"sz", ""},
                                    {"sz/area1", ""},
                                    {"scr", ""},
