@@ -216,8 +216,10 @@ TEST_F(Level1Puzzles, TheArrowsTurnAsLinkedAndOpenTheCabinetWithinASecond) {
     EXPECT_EQ(r().g1r3gui_op, 1);
     EXPECT_EQ(frame("mg/g1r3gui"), 2);
     scene().gotoAndStop("r3");
-    EXPECT_EQ(frame("mg/g1r3/gai"), 2);
-    EXPECT_TRUE(shown("mg/g1r3/arrs")) << "the room view shows the solved arrows";
+    EXPECT_TRUE(shows("mg/g1r3/gai", "open"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(shows("mg/g1r3/a" + std::to_string(i + 1), std::to_string(arrows()[i])))
+            << "the room view shows the solved arrows";
     visit("r3guitop");
     EXPECT_FALSE(g.clickable("mg/r3guitop/arr1")) << "solved: the arrows take no clicks";
 }

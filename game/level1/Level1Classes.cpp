@@ -11,10 +11,8 @@
 #include "g1r2dun.h"
 #include "g1r2metal.h"
 #include "g1r2top2.h"
-#include "g1r3.h"
 #include "g1r33jiao.h"
 #include "g1r3gui.h"
-#include "g1r4.h"
 #include "g1r4gui.h"
 #include "g1r4wb.h"
 #include "g1rdoorin.h"
@@ -63,9 +61,7 @@ void registerLevel1Classes(ClassRegistry& r) {
         "g1r2metal", {{"area1", "1"}, {"area2", "1"}, {"handle", "1"}, {"g1_metalpiece2", "17"}});
     r.add<g1rtopwin>("g1rtopwin", {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}, {"area4", "4"}});
     r.add<g1r2top2>("g1r2top2", {{"g1_bricks", ""}});
-    r.add<g1r3>("g1r3",
-                {{"gai", ""}, {"hn1", ""}, {"hn2", ""}, {"hn3", ""}, {"ct", ""}, {"boxop", ""}});
-    r.add<mcr33jop>("mcr33jop", {{"wuqi", ""}});
+    r.add<mcr33jop>("mcr33jop", {{"g1_wuqi", ""}});
     r.add<g1r3gui>("g1r3gui", {{"a1", ""},
                                {"a2", ""},
                                {"a3", ""},
@@ -77,7 +73,6 @@ void registerLevel1Classes(ClassRegistry& r) {
     r.add<g1r33jiao>("g1r33jiao", {{"h1", ""}, {"h2", ""}, {"h3", ""}, {"area1", ""}, {"ct", ""}});
     r.add<r33jopct>("r33jopct", {{"g1_wuqi", ""}});
     r.add<g1_r3box>("g1_r3box", {{"lock", "1"}, {"g1_bangtou", "2"}, {"lock2", "2"}});
-    r.add<g1r4>("g1r4", {{"wq", ""}, {"tfg", ""}, {"ctop", ""}});
     r.add<g1r4gui>("g1r4gui", {{"btn1", ""},
                                {"btn2", ""},
                                {"btn3", ""},

@@ -35,6 +35,27 @@ void registerLevel1Things(ThingStates& t) {
     // The window's close-up shuts its leaf again on every visit: only the bar stays off.
     t.add("g1_shutter",
           [](const MainGame& r) { return r.usedUp("g1_metalpiece2") ? "shut" : "barred"; });
+    // Wall r3: the cabinet's lid and the four arrows on its front, the three sliders and
+    // the compartment they open.
+    t.add("g1_cabinet_lid", [](const MainGame& r) { return r.g1r3gui_op == 1 ? "open" : "closed"; });
+    const int MainGame::*arrows[4] = {&MainGame::arr_i1, &MainGame::arr_i2, &MainGame::arr_i3,
+                                      &MainGame::arr_i4};
+    for (int i = 0; i < 4; ++i)
+        t.add("g1_cabinet_arrow" + std::to_string(i + 1),
+              [arrow = arrows[i]](const MainGame& r) { return std::to_string(r.*arrow); });
+    const int MainGame::*sliders[3] = {&MainGame::hn_1, &MainGame::hn_2, &MainGame::hn_3};
+    for (int i = 0; i < 3; ++i)
+        t.add("g1_slider" + std::to_string(i + 1), [i, slider = sliders[i]](const MainGame& r) {
+            // The first slider is missing until it is put in.
+            return i == 0 && !r.usedUp("g1_huaniu") ? std::string("none")
+                                                    : std::to_string(r.*slider);
+        });
+    t.add("g1_slider_nook", [](const MainGame& r) { return r.r3j_op == 1 ? "open" : "closed"; });
+    // Wall r4: the weapon on its board, the vent's cover, the button cabinet's compartment.
+    t.add("g1_weaponboard", [](const MainGame& r) { return r.usedUp("g1_wuqi") ? "hung" : "empty"; });
+    t.add("g1_vent", [](const MainGame& r) { return r.usedUp("g1_pick") ? "open" : "closed"; });
+    t.add("g1_button_nook",
+          [](const MainGame& r) { return r.g1r4gui_op == 1 ? "open" : "closed"; });
 }
 
 }  // namespace fc
