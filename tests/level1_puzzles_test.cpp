@@ -2,6 +2,8 @@
 // remembered between visits, the timed checks, the linked arrows and the codes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HeadlessGame.h"
 #include "ItemMc.h"
 #include "ItemsBar.h"
@@ -337,7 +339,8 @@ TEST_F(Level1Puzzles, ThePressTurnsOnlyWithTheSheetInAndStaysPressed) {
     EXPECT_EQ(r().handle_click, 1);
     const double up = g.find("mg/g1r2metal/press/screw")->y();
     g.frames(8);
-    EXPECT_GT(g.find("mg/g1r2metal/press/screw")->y(), up + 30) << "the screw and its plate go down";
+    EXPECT_GT(g.find("mg/g1r2metal/press/screw")->y(), up + 30)
+        << "the screw and its plate go down";
     g.frames(12);
     EXPECT_EQ(frame("mg/g1r2metal"), 17);
     EXPECT_EQ(g.find("mg/g1r2metal/press/screw")->y(), up) << "and back up";
@@ -461,8 +464,9 @@ TEST_F(Level1Puzzles, ClicksDuringAFlightReachNoPuzzlePart) {
 }
 
 TEST_F(Level1Puzzles, TheTopChestLooksOpenInEveryCloseUpOnceItsKeyIsTaken) {
-    const std::pair<std::string, std::string> views[] = {
-        {"r2", "mg/g1r2/gtbox"}, {"r2guitop", "mg/g1r2guitop/topbox"}, {"r2guib", "mg/r2gui/topbox"}};
+    const std::pair<std::string, std::string> views[] = {{"r2", "mg/g1r2/gtbox"},
+                                                         {"r2guitop", "mg/g1r2guitop/topbox"},
+                                                         {"r2guib", "mg/r2gui/topbox"}};
     for (const auto& [view, chest] : views) {
         visit(view);
         EXPECT_TRUE(shows(chest, "closed")) << view;
@@ -471,5 +475,84 @@ TEST_F(Level1Puzzles, TheTopChestLooksOpenInEveryCloseUpOnceItsKeyIsTaken) {
     for (const auto& [view, chest] : views) {
         visit(view);
         EXPECT_TRUE(shows(chest, "open")) << view;
+    }
+}
+
+// A spot covers the whole thing drawn there: a click anywhere on the drawing (its middle
+// and near each corner of its drawn bounds) does what a click on the spot does.
+TEST_F(Level1Puzzles, EveryPartOfADrawnThingTakesItsClick) {
+    struct Case {
+        std::string view, item, drawn;  // the item selected ("" none), the drawn clip
+        Rect head;                      // or, where drawn is "", the drawn part's bounds
+        std::function<bool(InLevel1&)> done;
+    };
+    const std::vector<Case> cases = {
+        // The press's head: the screw's square head down to the hub under it.
+        {"r2metal",
+         "g1_handle",
+         "",
+         {544, 45, 92, 200},
+         [](InLevel1& p) { return p.r().usedUp("g1_handle"); }},
+        {"r2guib",
+         "",
+         "mg/r2gui/stickend",
+         {},
+         [](InLevel1& p) { return p.g.view() == "r2guice"; }},
+    };
+    for (const Case& c : cases)
+        for (auto [fx, fy] :
+             {std::pair{0.5, 0.5}, {0.2, 0.15}, {0.8, 0.15}, {0.2, 0.85}, {0.8, 0.85}}) {
+            InLevel1 p;
+            if (!c.item.empty()) p.give(c.item);
+            p.visit(c.view);
+            if (!c.item.empty()) p.select(c.item);
+            Rect b = c.drawn.empty() ? c.head : p.g.find(c.drawn)->stageBounds();
+            Point at{b.x + b.w * fx, b.y + b.h * fy};
+            p.g.stage->pointerDown(at);
+            p.g.stage->pointerUp(at);
+            EXPECT_TRUE(c.done(p)) << c.drawn << " at " << at.x << "," << at.y;
+        }
+}
+
+// Each thing of the chamber shows the state that the game's state stands for.
+TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
+    struct Case {
+        std::string wall, thing;
+        std::function<void(MainGame&)> set;
+        std::string state;
+    };
+    auto use = [](const char* item) {
+        return [item](MainGame& m) {
+            m.item(item)->finds = 1;
+            m.item(item)->puton = true;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"r2", "mg/g1r2/press", [](MainGame&) {}, "empty"},
+        {"r2", "mg/g1r2/press", use("g1_metalpiece"), "sheet"},
+        {"r2", "mg/g1r2/press", use("g1_handle"), "wrench"},
+        {"r2", "mg/g1r2/press", [](MainGame& m) { m.handle_click = 1; }, "pressed"},
+        {"r2", "mg/g1r2/dun", use("g1_stick"), "broken"},
+        {"r2", "mg/g1r2/shutter", use("g1_metalpiece2"), "shut"},
+        {"r1", "mg/g1r1/arr1", use("g1_arrow"), "in"},
+        {"r1", "mg/g1r1/scr/s3", [](MainGame&) {}, "none"},
+        {"r1", "mg/g1r1/scr/s3",
+         [](MainGame& m) {
+             m.item("g1_shizi")->puton = true;
+             m.scr_i3 = 4;
+         },
+         "4"},
+        {"r3", "mg/g1r3/hn1", [](MainGame& m) { m.hn_1 = 3; }, "none"},
+        {"r3", "mg/g1r3/hn2", [](MainGame& m) { m.hn_2 = 3; }, "3"},
+        {"r3", "mg/g1r3/a4", [](MainGame& m) { m.arr_i4 = 2; }, "2"},
+        {"r4", "mg/g1r4/tfg", use("g1_pick"), "open"},
+        {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "open"},
+    };
+    for (const Case& c : cases) {
+        InLevel1 p;
+        c.set(p.r());
+        p.scene().gotoAndStop(c.wall == "r1" ? "r2" : "r1");
+        p.scene().gotoAndStop(c.wall);
+        EXPECT_TRUE(p.shows(c.thing, c.state)) << c.thing << " should show " << c.state;
     }
 }

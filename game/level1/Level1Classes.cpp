@@ -57,8 +57,8 @@ void registerLevel1Classes(ClassRegistry& r) {
         "mc_r2_tongs",
         {{"area1", ""}, {"area2", ""}, {"area1", "6"}, {"area2", "6"}, {"g1_salun", "6"}});
     r.add<g1r2dun>("g1r2dun", {{"dun", "1"}, {"g1_arrow", "60"}});
-    r.add<g1r2metal>(
-        "g1r2metal", {{"area1", "1"}, {"area2", "1"}, {"handle", "1"}, {"g1_metalpiece2", "17"}});
+    r.add<g1r2metal>("g1r2metal",
+                     {{"area1", "1"}, {"area2", "1"}, {"handle", "1"}, {"g1_metalpiece2", "17"}});
     r.add<g1rtopwin>("g1rtopwin", {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}, {"area4", "4"}});
     r.add<g1r2top2>("g1r2top2", {{"g1_bricks", ""}});
     r.add<mcr33jop>("mcr33jop", {{"g1_wuqi", ""}});

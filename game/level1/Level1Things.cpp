@@ -15,7 +15,8 @@ void registerLevel1Things(ThingStates& t) {
     t.add("g1_board_nook",
           [](const MainGame& r) { return r.found("g1_metalpiece") ? "open" : "closed"; });
     // The stone: the cross in its groove, the four dials it brings up, the drawer they open.
-    t.add("g1_stone_cross", [](const MainGame& r) { return r.usedUp("g1_shizi") ? "in" : "empty"; });
+    t.add("g1_stone_cross",
+          [](const MainGame& r) { return r.usedUp("g1_shizi") ? "in" : "empty"; });
     const int MainGame::*dials[4] = {&MainGame::scr_i1, &MainGame::scr_i2, &MainGame::scr_i3,
                                      &MainGame::scr_i4};
     for (int i = 0; i < 4; ++i)
@@ -37,7 +38,8 @@ void registerLevel1Things(ThingStates& t) {
           [](const MainGame& r) { return r.usedUp("g1_metalpiece2") ? "shut" : "barred"; });
     // Wall r3: the cabinet's lid and the four arrows on its front, the three sliders and
     // the compartment they open.
-    t.add("g1_cabinet_lid", [](const MainGame& r) { return r.g1r3gui_op == 1 ? "open" : "closed"; });
+    t.add("g1_cabinet_lid",
+          [](const MainGame& r) { return r.g1r3gui_op == 1 ? "open" : "closed"; });
     const int MainGame::*arrows[4] = {&MainGame::arr_i1, &MainGame::arr_i2, &MainGame::arr_i3,
                                       &MainGame::arr_i4};
     for (int i = 0; i < 4; ++i)
@@ -52,7 +54,8 @@ void registerLevel1Things(ThingStates& t) {
         });
     t.add("g1_slider_nook", [](const MainGame& r) { return r.r3j_op == 1 ? "open" : "closed"; });
     // Wall r4: the weapon on its board, the vent's cover, the button cabinet's compartment.
-    t.add("g1_weaponboard", [](const MainGame& r) { return r.usedUp("g1_wuqi") ? "hung" : "empty"; });
+    t.add("g1_weaponboard",
+          [](const MainGame& r) { return r.usedUp("g1_wuqi") ? "hung" : "empty"; });
     t.add("g1_vent", [](const MainGame& r) { return r.usedUp("g1_pick") ? "open" : "closed"; });
     t.add("g1_button_nook",
           [](const MainGame& r) { return r.g1r4gui_op == 1 ? "open" : "closed"; });
