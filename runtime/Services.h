@@ -46,6 +46,8 @@ class App {
   public:
     virtual ~App() = default;
     virtual void quit() = 0;
+    // False where the game cannot end itself (a web page): the title then offers no Exit.
+    virtual bool canQuit() const { return true; }
 };
 
 class Log {

@@ -7,7 +7,8 @@
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
       libsdl2-mixer-dev libzstd-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev)
-web=(emscripten)
+# The page is finished with fonts cut to WOFF2, icons drawn from SVG and files precompressed.
+web=(emscripten fonttools python3-brotli woff2 brotli librsvg2-bin)
 # node and npm may come from elsewhere than Debian: only a missing command asks for them.
 command -v node > /dev/null || web+=(nodejs)
 command -v npm > /dev/null || web+=(npm)

@@ -48,6 +48,7 @@ void MainGame::wireTitle() {
     at("btnmore1").setOnClick([this] { moregames1(); });
     at("showddd").setOnClick([this] { get_ddd(); });
     at("btnexit").setOnClick([this] { exitss(); });
+    at("btnexit").setVisible(stage().services().app.canQuit());
 }
 
 void MainGame::loadsaves() {

@@ -196,6 +196,8 @@ var FC = (function () {
     if (fc.framesDrawn === 1) {
       performance.mark('fc-first-frame');
       if (statusLine) statusLine.hidden = true;
+      var bar = document.getElementById('progress');
+      if (bar) bar.hidden = true;
     }
   };
 
@@ -215,7 +217,9 @@ var FC = (function () {
     if (f) return f;
     f = {state: 'loading', family: 'fc-' + file.replace(/\W/g, '-')};
     fonts.set(file, f);
-    var face = new FontFace(f.family, 'url(content/fonts/' + encodeURIComponent(file) + ')');
+    // The page ships each font cut down to the game's characters, as WOFF2.
+    var served = file.replace(/\.ttf$/i, '.woff2');
+    var face = new FontFace(f.family, 'url(content/fonts/' + encodeURIComponent(served) + ')');
     face.load().then(function (loaded) {
       document.fonts.add(loaded);
       f.state = 'ready';
@@ -557,3 +561,33 @@ var FC = (function () {
 Module['onRuntimeInitialized'] = function () {
   FC.start();
 };
+
+// While the start-up package comes in: how much of it, on the loading screen.
+Module['setStatus'] = function (text) {
+  var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+  var bar = document.getElementById('progress');
+  if (!m || !bar) return;
+  var done = Number(m[1]), all = Number(m[2]);
+  bar.hidden = false;
+  bar.querySelector('span').style.width = (all > 0 ? Math.min(100, 100 * done / all) : 0) + '%';
+  document.getElementById('status').textContent =
+      'Loading… ' + (done / 1048576).toFixed(1) + ' of ' + (all / 1048576).toFixed(1) + ' MB';
+};
+
+// Offline play: a service worker keeps this build of the page after a first visit (not in the
+// tests' mode, whose pages must come from the server, unless a test asks for it).
+(function () {
+  var q = new URLSearchParams(location.search);
+  if (!('serviceWorker' in navigator) || (q.has('test') && !q.has('sw'))) return;
+  navigator.serviceWorker.register('sw.js').then(function (reg) {
+    var worker = reg.installing;
+    if (!worker) return;
+    worker.addEventListener('statechange', function () {
+      if (worker.state === 'redundant')
+        console.warn('offline: this page could not be kept for offline play (is the storage ' +
+                     'full?); it plays on online');
+    });
+  }, function (e) {
+    console.warn('offline: no offline play (' + e + '); the page plays on online');
+  });
+})();
