@@ -71,7 +71,7 @@ TEST_F(Level4Puzzles, TheWingTurnsThePlateAndTheKeyWaitsEvenWhenTheAnimationWasL
     EXPECT_EQ(frame("g4_r1a2"), 20);
     EXPECT_FALSE(shown("g4_r1a2/g4_key1"));
     down();
-    EXPECT_TRUE(shown("g4_r1/wing")) << "the wall shows the wing installed";
+    EXPECT_EQ(state("owlwing"), "open") << "the wall shows the wing installed";
 }
 
 TEST_F(Level4Puzzles, TheFloorLidComesBackClosedAndOpensOnTheStarPlateOrItsEmptyPlace) {
@@ -90,12 +90,12 @@ TEST_F(Level4Puzzles, TheFloorLidComesBackClosedAndOpensOnTheStarPlateOrItsEmpty
     EXPECT_EQ(frame("g4_r1floor"), 21);
     EXPECT_FALSE(shown("g4_r1floor/g4_stars"));
     down();
-    EXPECT_EQ(frame("g4_r1/lid"), 3) << "the wall shows the opened lid once the plate is out";
+    EXPECT_EQ(state("floorlid"), "open") << "the wall shows the opened lid once the plate is out";
 }
 
 TEST_F(Level4Puzzles, TheWallsDropWhatWasTakenAndKeepWhatWasOpened) {
     EXPECT_TRUE(shown("g4_r1/paper"));
-    EXPECT_EQ(frame("g4_r1/lid"), 1);
+    EXPECT_EQ(state("floorlid"), "bolted");
     visit("r1-doortop");
     take("g4_r1top/g4_paper");
     down();
@@ -103,7 +103,7 @@ TEST_F(Level4Puzzles, TheWallsDropWhatWasTakenAndKeepWhatWasOpened) {
     r().item("g4_mallet")->puton = true;
     wall("r2");
     wall("r1");
-    EXPECT_EQ(frame("g4_r1/lid"), 2) << "the broken bolt, the lid not yet opened";
+    EXPECT_EQ(state("floorlid"), "broken") << "the broken bolt, the lid not yet opened";
 
     r().g4_r3ctop = 1;
     wall("r3");

@@ -40,7 +40,7 @@ std::vector<ClassNeed> tileNeeds() {
 
 void registerLevel4Classes(ClassRegistry& r) {
     r.add<gameScene4>("gameScene4", SceneBase::needsOf(gameScene4::levelMap()));
-    r.add<g4_r1>("g4_r1", {{"doorlock", ""}, {"dooropen", ""}, {"wing", ""}, {"lid", ""}});
+    r.add<g4_r1>("g4_r1", {{"doorlock", ""}, {"dooropen", ""}});
     r.add<g4_r1a2>("g4_r1a2", {{"area1", "1"}, {"g4_key1", "20"}});
     r.add<g4_r1top>("g4_r1top", {{"g4_paper", ""}});
     r.add<g4_r1floor>("g4_r1floor", {{"area1", "1"}, {"area2", "20"}, {"g4_stars", "21"}});

@@ -1,9 +1,18 @@
 // The things of chamber IV and the state each shows (see Thing.h).
 #include "MainGame.h"
+#include "OnScreen.h"
 #include "ThingStates.h"
 
 namespace fc {
 
-void registerLevel4Things(ThingStates& /*t*/) {}
+void registerLevel4Things(ThingStates& t) {
+    // Lifted in its close-up (frame 21) until it is left; stays lifted once the star plate
+    // under it is taken.
+    t.add("g4_floorlid", [](const MainGame& r) {
+        if (r.found("g4_stars") || frameOnScreen(r, "g4_r1floor") == 21) return "open";
+        return r.usedUp("g4_mallet") ? "broken" : "bolted";
+    });
+    t.add("g4_owlwing", [](const MainGame& r) { return r.usedUp("g4_wing") ? "open" : "closed"; });
+}
 
 }  // namespace fc
