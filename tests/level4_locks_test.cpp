@@ -126,9 +126,9 @@ TEST_F(Level4Locks, BothDialCountsOpenTheTopWithOneMessageWithinHalfASecond) {
         p.revisit("r2-guitop");
         EXPECT_FALSE(p.shown("g4_r2guitop/g4_pick"));
         p.down();
-        EXPECT_TRUE(p.shown("g4_r2gui/yhandle")) << "the knob seen from the cabinet";
+        EXPECT_EQ(p.state("g4_r2gui/knob"), "knob") << "the knob seen from the cabinet";
         p.down();
-        EXPECT_TRUE(p.shown("g4_r2/knob")) << "and from the room";
+        EXPECT_EQ(p.state("g4_r2/knob"), "knob") << "and from the room";
     }
 }
 
@@ -162,9 +162,9 @@ TEST_F(Level4Locks, TheJoystickMovesItsStickAndForgetsEverythingButTheHandleOnLe
     const char* labels[4] = {"left", "up", "right", "down"};
     for (int d = 1; d <= 4; ++d) {
         tap("g4_r2chick/area" + std::to_string(d));
-        EXPECT_EQ(g.find("mg4/g4_r2chick/yhandle")->currentLabel(), labels[d - 1]);
+        EXPECT_EQ(g.find("mg4/g4_r2chick/owlstick/stick")->currentLabel(), labels[d - 1]);
         g.frames(8);
-        EXPECT_FALSE(g.find("mg4/g4_r2chick/yhandle")->playing()) << "back at rest";
+        EXPECT_FALSE(g.find("mg4/g4_r2chick/owlstick/stick")->playing()) << "back at rest";
     }
     moves("32341");
     g.advance(800);
@@ -172,7 +172,7 @@ TEST_F(Level4Locks, TheJoystickMovesItsStickAndForgetsEverythingButTheHandleOnLe
     EXPECT_EQ(message(), Langs::text(142));
     revisit("r2-chick");
     EXPECT_FALSE(shown("g4_r2chick/ct"));
-    EXPECT_TRUE(shown("g4_r2chick/yhandle"));
+    EXPECT_EQ(state("g4_r2chick/owlstick"), "stick");
     EXPECT_FALSE(shown("g4_r2chick/hole"));
     moves("2341");  // the moves of the last visit do not count
     g.advance(800);
@@ -182,7 +182,7 @@ TEST_F(Level4Locks, TheJoystickMovesItsStickAndForgetsEverythingButTheHandleOnLe
     EXPECT_TRUE(shown("g4_r2chick/ct"));
     EXPECT_FALSE(shown("g4_r2chick/ct/g4_metalstick")) << "opens empty once taken";
     down();
-    EXPECT_TRUE(shown("g4_r2/yhandle"));
+    EXPECT_EQ(state("owlstick"), "stick");
 }
 
 TEST_F(Level4Locks, TheWheelsStartAtZeroRunOneToNineAndOpenSilentlyOnTheCode) {

@@ -159,9 +159,9 @@ TEST_F(Level4Puzzles, ThePickFreesTheStoneInOneStepWithOneAward) {
     EXPECT_EQ(frame("g4_r2c"), 2);
     EXPECT_FALSE(clickable("g4_r2c/area1"));
     down();
-    EXPECT_TRUE(shown("g4_r2tan/st0"));
+    EXPECT_EQ(state("nook"), "empty");
     down();
-    EXPECT_TRUE(shown("g4_r2/st0"));
+    EXPECT_EQ(state("nook"), "empty");
 }
 
 TEST_F(Level4Puzzles, TheChestButtonShowsTheSameDigitsOnEveryVisitAndForgetsItWasPressed) {

@@ -11,7 +11,6 @@
 #include "g4_r2chick.h"
 #include "g4_r2gui.h"
 #include "g4_r2guitop.h"
-#include "g4_r2tan.h"
 #include "g4_r2tanin.h"
 #include "g4_r3.h"
 #include "g4_r3ct.h"
@@ -46,17 +45,16 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_r1floor>("g4_r1floor", {{"area1", "1"}, {"area2", "20"}, {"g4_stars", "21"}});
     r.add<g4_r2>(
         "g4_r2",
-        {{"st0", ""}, {"yhandle", ""}, {"knob", ""}, {"d1/n", ""}, {"knob/d/n", ""}, {"d3/n", ""}});
-    r.add<g4_r2tan>("g4_r2tan", {{"st0", ""}});
+        {{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}});
     r.add<g4_r2tanin>(
         "g4_r2tanin",
         {{"btn", "1"}, {"p1/t", "10"}, {"p2/t", "10"}, {"p3/t", "10"}, {"p4/t", "10"}});
     r.add<g4_r2c>("g4_r2c", {{"area1", "1"}, {"g4_stone", "1"}});
-    r.add<g4_r2gui>("g4_r2gui", {{"yhandle", ""}, {"d1/n", ""}, {"yhandle/d/n", ""}, {"d3/n", ""}});
+    r.add<g4_r2gui>("g4_r2gui", {{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}});
     r.add<g4_r2guitop>("g4_r2guitop",
                        {{"area1", "1"}, {"q1", "1"}, {"q2", "1"}, {"q3", "1"}, {"g4_pick", "2"}});
     r.add<g4_r2chick>("g4_r2chick", {{"hole", ""},
-                                     {"yhandle", ""},
+                                     {"owlstick", ""},
                                      {"area1", ""},
                                      {"area2", ""},
                                      {"area3", ""},

@@ -13,6 +13,15 @@ void registerLevel4Things(ThingStates& t) {
         return r.usedUp("g4_mallet") ? "broken" : "bolted";
     });
     t.add("g4_owlwing", [](const MainGame& r) { return r.usedUp("g4_wing") ? "open" : "closed"; });
+    // The pick frees the stone and is used up in the same click.
+    t.add("g4_nook", [](const MainGame& r) { return r.found("g4_stone") ? "empty" : "stone"; });
+    t.add("g4_owlstick", [](const MainGame& r) { return r.usedUp("g4_yhandle") ? "stick" : "hole"; });
+    // Opened by the owl's moves during a visit (its compartment shown); open for good once
+    // the metal stick is out of it.
+    t.add("g4_owlplaque", [](const MainGame& r) {
+        return r.found("g4_metalstick") || frameOnScreen(r, "g4_chickct") ? "open" : "closed";
+    });
+    t.add("g4_cabinetknob", [](const MainGame& r) { return r.usedUp("g4_handle") ? "knob" : "empty"; });
 }
 
 }  // namespace fc

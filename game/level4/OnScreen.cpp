@@ -8,7 +8,7 @@ namespace {
 const Clip* findShown(const Clip& c, std::string_view name) {
     for (auto& k : c.children()) {
         if (k->removed() || !k->visible()) continue;
-        if (k->name() == name && k->kind() == Clip::Kind::Symbol) return k.get();
+        if (k->symbol() && k->symbol()->name == name) return k.get();
         if (const Clip* f = findShown(*k, name)) return f;
     }
     return nullptr;

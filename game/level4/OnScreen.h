@@ -9,7 +9,7 @@ namespace fc {
 
 class MainGame;
 
-// The frame of the puzzle clip named `name` on screen, or 0 when no such clip is shown.
+// The frame of the shown clip of symbol `name` on screen, or 0 when none is shown.
 int frameOnScreen(const MainGame& root, std::string_view name);
 
 }  // namespace fc
