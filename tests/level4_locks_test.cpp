@@ -41,7 +41,7 @@ struct Level4Locks : InLevel4, ::testing::Test {
     std::string wheels() {
         std::string s;
         for (int w = 1; w <= 4; ++w)
-            s += g.find("mg4/g4_r3ct/p" + std::to_string(w) + "/t")->text();
+            s += g.find("mg4/g4_r3ct/box/p" + std::to_string(w) + "/t")->text();
         return s;
     }
     int tile(int t) { return frame("g4_r3taitop/b" + std::to_string(t)); }
@@ -189,21 +189,21 @@ TEST_F(Level4Locks, TheWheelsStartAtZeroRunOneToNineAndOpenSilentlyOnTheCode) {
     setCode(1, 1, 1, 9);
     visit("r3-ct");
     EXPECT_EQ(wheels(), "0000");
-    for (int w = 1; w <= 3; ++w) tap("g4_r3ct/p" + std::to_string(w));
+    for (int w = 1; w <= 3; ++w) tap("g4_r3ct/box/p" + std::to_string(w));
     EXPECT_EQ(wheels(), "1110");
     revisit("r3-ct");
     EXPECT_EQ(wheels(), "1110") << "kept between visits";
-    for (int i = 0; i < 8; ++i) tap("g4_r3ct/p4");
+    for (int i = 0; i < 8; ++i) tap("g4_r3ct/box/p4");
     EXPECT_EQ(wheels(), "1118");
     EXPECT_EQ(frame("g4_r3ct"), 1);
     clearMessage();
-    tap("g4_r3ct/p4");
+    tap("g4_r3ct/box/p4");
     EXPECT_EQ(frame("g4_r3ct"), 2);
     EXPECT_EQ(r().g4_r3ctop, 1);
     EXPECT_EQ(message(), "") << "no message";
-    g.click("mg4/g4_r3ct/p1");
+    g.click("mg4/g4_r3ct/box/p1");
     EXPECT_EQ(wheels(), "1119") << "the open lock's wheels are dead";
-    EXPECT_DOUBLE_EQ(g.find("mg4/g4_r3ct/p1")->alpha(), 0.3);
+    EXPECT_DOUBLE_EQ(g.find("mg4/g4_r3ct/box/p1")->alpha(), 0.3);
     take("g4_r3ct/g4_cube");
     EXPECT_EQ(message(), Langs::text(121));
     revisit("r3-ct");
@@ -216,7 +216,7 @@ TEST_F(Level4Locks, AWheelWrapsFromNineToOneAndNeverShowsZeroAgain) {
     visit("r3-ct");
     std::string seen;
     for (int i = 0; i < 11; ++i) {
-        tap("g4_r3ct/p1");
+        tap("g4_r3ct/box/p1");
         seen += wheels().substr(0, 1);
     }
     EXPECT_EQ(seen, "12345678912");

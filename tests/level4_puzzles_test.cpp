@@ -107,16 +107,16 @@ TEST_F(Level4Puzzles, TheWallsDropWhatWasTakenAndKeepWhatWasOpened) {
 
     r().g4_r3ctop = 1;
     wall("r3");
-    EXPECT_EQ(frame("g4_r3/box"), 2);
-    EXPECT_TRUE(shown("g4_r3/box/cube"));
-    EXPECT_FALSE(shown("g4_r3/drawer"));
-    EXPECT_TRUE(shown("g4_r3/ghost")) << "the pedestal shows the figure's outline";
+    EXPECT_EQ(state("g4_r3/box"), "open");
+    EXPECT_TRUE(shown("g4_r3/g4_cube"));
+    EXPECT_NE(state("desk"), "open");
+    EXPECT_EQ(state("pedestal"), "empty") << "the pedestal shows the figure's outline";
     give("g4_cube");
     give("g4_wing");
     wall("r4");
     wall("r3");
-    EXPECT_FALSE(shown("g4_r3/box/cube")) << "the block left the open box";
-    EXPECT_TRUE(shown("g4_r3/drawer")) << "the desk's drawer stays open once the wing is out";
+    EXPECT_FALSE(shown("g4_r3/g4_cube")) << "the block left the open box";
+    EXPECT_EQ(state("desk"), "open") << "the desk's drawer stays open once the wing is out";
 }
 
 TEST_F(Level4Puzzles, TheDoorStaysOpenOnReturnAndTheScrollIsNeverUsedUp) {
@@ -380,9 +380,8 @@ TEST_F(Level4Puzzles, TheDeskAndTheFigureMustBePressedAgainAfterAVisit) {
     EXPECT_EQ(g.view(), "r3-gui");
     EXPECT_EQ(frame("g4_r3tai"), 2);
     down();
-    EXPECT_TRUE(shown("g4_r3/man"));
-    EXPECT_FALSE(shown("g4_r3/ghost")) << "the figure stands where its outline was";
-    EXPECT_TRUE(shown("g4_r3/halfy"));
+    EXPECT_EQ(state("pedestal"), "placed") << "the figure stands where its outline was";
+    EXPECT_NE(state("desk"), "empty") << "the semicircle in its groove";
 }
 
 TEST_F(Level4Puzzles, ClicksDuringAFlightReachNothing) {

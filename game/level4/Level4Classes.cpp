@@ -61,9 +61,9 @@ void registerLevel4Classes(ClassRegistry& r) {
                                      {"area4", ""},
                                      {"ct", ""}});
     r.add<g4_chickct>("g4_chickct", {{"g4_metalstick", ""}});
-    r.add<g4_r3>("g4_r3", {{"box", ""}, {"halfy", ""}, {"man", ""}});
+    r.add<g4_r3>("g4_r3", {{"box", ""}, {"g4_cube", ""}});
     r.add<g4_r3ct>("g4_r3ct",
-                   {{"p1/t", ""}, {"p2/t", ""}, {"p3/t", ""}, {"p4/t", ""}, {"g4_cube", "2"}});
+                   {{"box/p1/t", ""}, {"box/p2/t", ""}, {"box/p3/t", ""}, {"box/p4/t", ""}, {"g4_cube", "2"}});
     r.add<g4_r3xdesk>("g4_r3xdesk",
                       {{"area1", "1"}, {"area2", "2"}, {"wing", "25"}, {"g4_wing", "25"}});
     r.add<g4_r3tai>("g4_r3tai", {{"area1", "1"}, {"area2", "2"}, {"r3taitop", "15"}});

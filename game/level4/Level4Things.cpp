@@ -21,6 +21,18 @@ void registerLevel4Things(ThingStates& t) {
     t.add("g4_owlplaque", [](const MainGame& r) {
         return r.found("g4_metalstick") || frameOnScreen(r, "g4_chickct") ? "open" : "closed";
     });
+    t.add("g4_codebox", [](const MainGame& r) { return r.g4_r3ctop == 1 ? "open" : "closed"; });
+    // Pressed in its close-up until it is left; the drawer stays out once the wing is taken.
+    t.add("g4_desk", [](const MainGame& r) {
+        if (r.found("g4_wing")) return "open";
+        if (!r.usedUp("g4_halfy")) return "empty";
+        return frameOnScreen(r, "g4_r3xdesk") >= 3 ? "open" : "placed";
+    });
+    // Pressed in its close-up until it is left: every visit finds the figure standing again.
+    t.add("g4_pedestal", [](const MainGame& r) {
+        if (!r.usedUp("g4_man")) return "empty";
+        return frameOnScreen(r, "g4_r3tai") >= 3 ? "open" : "placed";
+    });
     t.add("g4_cabinetknob", [](const MainGame& r) { return r.usedUp("g4_handle") ? "knob" : "empty"; });
 }
 
