@@ -69,23 +69,16 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_r3tai>("g4_r3tai", {{"area1", "1"}, {"area2", "2"}, {"r3taitop", "15"}});
     r.add<g4_r3taitop>("g4_r3taitop", tileNeeds());
     r.add<g4_blocksct>("g4_blocksct", {{"g4_doorkey", "2"}});
-    r.add<g4_r4>("g4_r4", {{"guiopen", ""},
-                           {"cube", ""},
-                           {"drawer", ""},
-                           {"stars", ""},
-                           {"lun", ""},
-                           {"handle0", ""},
-                           {"stoneon", ""},
-                           {"mtk", ""}});
+    r.add<g4_r4>("g4_r4", {{"g4_man", ""}});
     r.add<g4_r4wallbox>("g4_r4wallbox", {{"area1", "1"}, {"area2", "2"}, {"g4_halfy", "10"}});
     r.add<g4_r4gui>("g4_r4gui", {{"area1", "1"}, {"g4_mallet", "2"}});
     r.add<g4_r4box>("g4_r4box", {{"area1", "1"}, {"area2", "2"}, {"g4_handle", "10"}});
     r.add<g4_r4tf>(
         "g4_r4tf",
-        {{"area1", ""}, {"area2", ""}, {"stone", ""}, {"yhandle0", ""}, {"g4_yhandle", ""}});
+        {{"area1", ""}, {"area2", ""}, {"g4_yhandle", ""}});
     r.add<g4_r4d>(
         "g4_r4d",
-        {{"area1", "1"}, {"area2", "2"}, {"area3", "30"}, {"man0", "30"}, {"g4_man", "30"}});
+        {{"area1", "1"}, {"area2", "2"}, {"area3", "30"}, {"g4_man", "30"}});
 }
 
 }  // namespace fc

@@ -33,6 +33,29 @@ void registerLevel4Things(ThingStates& t) {
         if (!r.usedUp("g4_man")) return "empty";
         return frameOnScreen(r, "g4_r3tai") >= 3 ? "open" : "placed";
     });
+    t.add("g4_cabinet", [](const MainGame& r) { return r.usedUp("g4_key1") ? "open" : "closed"; });
+    // Pressed in its close-up until it is left; the drawer stays out once the semicircle is
+    // taken from it.
+    t.add("g4_wallsafe", [](const MainGame& r) {
+        if (r.found("g4_halfy")) return "open";
+        if (!r.usedUp("g4_cube")) return "empty";
+        return frameOnScreen(r, "g4_r4wallbox") >= 3 ? "open" : "placed";
+    });
+    // Pressed in its close-up until it is left; open for good once the knob is taken.
+    t.add("g4_starbox", [](const MainGame& r) {
+        if (r.found("g4_handle")) return "open";
+        if (!r.usedUp("g4_stars")) return "empty";
+        return frameOnScreen(r, "g4_r4box") >= 3 ? "open" : "placed";
+    });
+    t.add("g4_wheel", [](const MainGame& r) {
+        if (!r.usedUp("g4_stone")) return "running";
+        return r.found("g4_yhandle") ? "taken" : "stopped";
+    });
+    // The press is remembered at once: the box shows the figure's niche opening.
+    t.add("g4_stickbox", [](const MainGame& r) {
+        if (!r.usedUp("g4_metalstick")) return "empty";
+        return r.g4mtk_click == 1 ? "open" : "stick";
+    });
     t.add("g4_cabinetknob", [](const MainGame& r) { return r.usedUp("g4_handle") ? "knob" : "empty"; });
 }
 
