@@ -43,9 +43,7 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_r1a2>("g4_r1a2", {{"area1", "1"}, {"g4_key1", "20"}});
     r.add<g4_r1top>("g4_r1top", {{"g4_paper", ""}});
     r.add<g4_r1floor>("g4_r1floor", {{"area1", "1"}, {"area2", "20"}, {"g4_stars", "21"}});
-    r.add<g4_r2>(
-        "g4_r2",
-        {{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}});
+    r.add<g4_r2>("g4_r2", {{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}});
     r.add<g4_r2tanin>(
         "g4_r2tanin",
         {{"btn", "1"}, {"p1/t", "10"}, {"p2/t", "10"}, {"p3/t", "10"}, {"p4/t", "10"}});
@@ -62,8 +60,9 @@ void registerLevel4Classes(ClassRegistry& r) {
                                      {"ct", ""}});
     r.add<g4_chickct>("g4_chickct", {{"g4_metalstick", ""}});
     r.add<g4_r3>("g4_r3", {{"box", ""}, {"g4_cube", ""}});
-    r.add<g4_r3ct>("g4_r3ct",
-                   {{"box/p1/t", ""}, {"box/p2/t", ""}, {"box/p3/t", ""}, {"box/p4/t", ""}, {"g4_cube", "2"}});
+    r.add<g4_r3ct>(
+        "g4_r3ct",
+        {{"box/p1/t", ""}, {"box/p2/t", ""}, {"box/p3/t", ""}, {"box/p4/t", ""}, {"g4_cube", "2"}});
     r.add<g4_r3xdesk>("g4_r3xdesk",
                       {{"area1", "1"}, {"area2", "2"}, {"wing", "25"}, {"g4_wing", "25"}});
     r.add<g4_r3tai>("g4_r3tai", {{"area1", "1"}, {"area2", "2"}, {"r3taitop", "15"}});
@@ -73,12 +72,8 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_r4wallbox>("g4_r4wallbox", {{"area1", "1"}, {"area2", "2"}, {"g4_halfy", "10"}});
     r.add<g4_r4gui>("g4_r4gui", {{"area1", "1"}, {"g4_mallet", "2"}});
     r.add<g4_r4box>("g4_r4box", {{"area1", "1"}, {"area2", "2"}, {"g4_handle", "10"}});
-    r.add<g4_r4tf>(
-        "g4_r4tf",
-        {{"area1", ""}, {"area2", ""}, {"g4_yhandle", ""}});
-    r.add<g4_r4d>(
-        "g4_r4d",
-        {{"area1", "1"}, {"area2", "2"}, {"area3", "30"}, {"g4_man", "30"}});
+    r.add<g4_r4tf>("g4_r4tf", {{"area1", ""}, {"area2", ""}, {"g4_yhandle", ""}});
+    r.add<g4_r4d>("g4_r4d", {{"area1", "1"}, {"area2", "2"}, {"area3", "30"}, {"g4_man", "30"}});
 }
 
 }  // namespace fc

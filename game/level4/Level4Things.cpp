@@ -15,7 +15,8 @@ void registerLevel4Things(ThingStates& t) {
     t.add("g4_owlwing", [](const MainGame& r) { return r.usedUp("g4_wing") ? "open" : "closed"; });
     // The pick frees the stone and is used up in the same click.
     t.add("g4_nook", [](const MainGame& r) { return r.found("g4_stone") ? "empty" : "stone"; });
-    t.add("g4_owlstick", [](const MainGame& r) { return r.usedUp("g4_yhandle") ? "stick" : "hole"; });
+    t.add("g4_owlstick",
+          [](const MainGame& r) { return r.usedUp("g4_yhandle") ? "stick" : "hole"; });
     // Opened by the owl's moves during a visit (its compartment shown); open for good once
     // the metal stick is out of it.
     t.add("g4_owlplaque", [](const MainGame& r) {
@@ -56,7 +57,8 @@ void registerLevel4Things(ThingStates& t) {
         if (!r.usedUp("g4_metalstick")) return "empty";
         return r.g4mtk_click == 1 ? "open" : "stick";
     });
-    t.add("g4_cabinetknob", [](const MainGame& r) { return r.usedUp("g4_handle") ? "knob" : "empty"; });
+    t.add("g4_cabinetknob",
+          [](const MainGame& r) { return r.usedUp("g4_handle") ? "knob" : "empty"; });
 }
 
 }  // namespace fc
