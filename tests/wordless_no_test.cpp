@@ -200,6 +200,15 @@ TEST(WordlessNo, TheItemShakesInsideItsSlotAndComesBack) {
     ASSERT_TRUE(c.g.click("itemsbar/g1_key1"));
     c.g.advance(WordlessNo::kShakeMs + 50);
     EXPECT_EQ(picture.x(), home);
+
+    // Leaving the chamber in the middle of a shake: the item's pictures still come home.
+    ASSERT_TRUE(c.g.click("mg/g1r1frame/area1"));
+    c.g.advance(60);
+    ASSERT_TRUE(c.g.click("menubtn"));
+    ASSERT_TRUE(c.g.click("menumc/loadbtn"));
+    ASSERT_EQ(WordlessNo::of(*c.g.stage), nullptr) << "the level has gone";
+    c.g.advance(WordlessNo::kShakeMs);
+    EXPECT_EQ(picture.x(), home);
 }
 
 TEST(WordlessNo, TheThudIsSilentWhileTheMusicIsOff) {

@@ -56,41 +56,42 @@ void WordlessNo::refuse() {
 }
 
 void WordlessNo::shake(ItemMc& item) {
-    if (item_.lock().get() != &item) {
-        stopShake();
-        item_ = item.weak_from_this();
-        for (auto& c : item.children()) moved_.push_back({c, c->x()});
-        shown_ = 0;
+    if (shaking() && shake_->item == &item) {
+        shake_->startMs = stage().now();  // once more from here
+        return;
     }
-    startMs_ = stage().now();
-    if (!timer_) timer_ = setInterval(kStepMs, [this] { step(); });
+    if (shaking()) shake_->stop();
+    auto s = std::make_shared<Shake>();
+    s->item = &item;
+    for (auto& c : item.children()) s->moved.push_back({c, c->x()});
+    s->startMs = stage().now();
+    s->timer = item.setInterval(kStepMs, [s] { s->step(); });
+    shake_ = s;
 }
 
-void WordlessNo::step() {
-    double t = (stage().now() - startMs_) / kShakeMs;
-    if (t >= 1 || item_.expired()) {
-        stopShake();
+void WordlessNo::Shake::step() {
+    double t = (item->stage().now() - startMs) / kShakeMs;
+    if (t >= 1) {
+        stop();
         return;
     }
     offset(kShakeUnits * std::sin(2 * M_PI * kSwings * t) * (1 - t));
 }
 
-void WordlessNo::offset(double dx) {
-    for (auto& m : moved_) {
+void WordlessNo::Shake::offset(double dx) {
+    for (auto& m : moved) {
         auto c = m.clip.lock();
         // A picture rebuilt or moved by the game meanwhile is left where the game put it.
-        if (!c || c->removed() || c->x() != m.homeX + shown_) continue;
+        if (!c || c->removed() || c->x() != m.homeX + shown) continue;
         c->setX(m.homeX + dx);
     }
-    shown_ = dx;
+    shown = dx;
 }
 
-void WordlessNo::stopShake() {
+void WordlessNo::Shake::stop() {
     offset(0);
-    moved_.clear();
-    item_.reset();
-    if (timer_) clearInterval(timer_);
-    timer_ = 0;
+    if (timer) item->clearInterval(timer);
+    timer = 0;
 }
 
 }  // namespace fc

@@ -25,7 +25,7 @@ class WordlessNo : public Clip {
     void onBuilt() override;
     // Answers a refused click: nothing happens unless an item is selected.
     void refuse();
-    bool shaking() const { return timer_ != 0; }
+    bool shaking() const { return shake_ && shake_->timer != 0; }
 
     // The one of the stage's root while a chamber is played, or nullptr.
     static WordlessNo* of(const Stage& stage);
@@ -33,22 +33,27 @@ class WordlessNo : public Clip {
     static ItemMc* selectedItem(const Stage& stage);
 
   private:
-    struct Moved {
-        std::weak_ptr<Clip> clip;
-        double homeX = 0;
+    // One shake of one item. Its timer belongs to the item, so the shake ends (and the
+    // pictures come home) even when this clip goes with the level first.
+    struct Shake {
+        struct Moved {
+            std::weak_ptr<Clip> clip;
+            double homeX = 0;
+        };
+        Clip* item = nullptr;  // the timer's owner: the shake never outlives it
+        std::vector<Moved> moved;
+        double shown = 0;  // the offset last set
+        double startMs = 0;
+        int timer = 0;
+        void step();
+        // Puts the shaken pictures at their place plus `dx`, those nobody else has moved.
+        void offset(double dx);
+        void stop();
     };
     void missedClick(Point p);
     void shake(ItemMc& item);
-    void step();
-    // Puts the shaken pictures at their place plus `dx`, those nobody else has moved.
-    void offset(double dx);
-    void stopShake();
 
-    std::weak_ptr<Clip> item_;
-    std::vector<Moved> moved_;
-    double shown_ = 0;  // the offset last set
-    double startMs_ = 0;
-    int timer_ = 0;
+    std::shared_ptr<Shake> shake_;
 };
 
 }  // namespace fc
