@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ClickMarks.h"
 #include "GameVars.h"
 #include "Langs.h"
 #include "LinkSettings.h"
@@ -20,7 +21,12 @@ void MainGame::onBuilt() {
     stage().services().audio.setMusicEndHandler([this](int handle) { onMusicEnd(handle); });
     // Only the stage's own root: a second MainGame built as a plain clip (the content sweep)
     // must not leave the stage calling into it once it is gone.
-    if (stage().root() == this) stage().setAfterEvent([this] { refreshThings(); });
+    // The click markers follow last, once things show their states.
+    if (stage().root() == this)
+        stage().setAfterEvent([this] {
+            refreshThings();
+            if (ClickMarks* marks = ClickMarks::of(stage())) marks->refresh();
+        });
 
     setFrameScript(1, [this] {
         init_v();

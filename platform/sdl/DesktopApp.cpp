@@ -10,6 +10,7 @@
 #include <cstring>
 #include <future>
 
+#include "ClickMarks.h"
 #include "FileOps.h"
 #include "FileStore.h"
 #include "GameClasses.h"
@@ -317,6 +318,11 @@ void DesktopApp::outputResized() {
     frameWanted_ = true;
 }
 
+void DesktopApp::spaceKey(bool down) {
+    stage_->advanceTo(now());
+    stage_->runEvent([this, down] { ClickMarks::spaceKey(*stage_, down); });
+}
+
 void DesktopApp::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -336,6 +342,10 @@ void DesktopApp::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     mouseKnown_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // The release of a key held while the focus goes is never seen.
+                    spaceKey(false);
                     break;
             }
             break;
@@ -375,8 +385,12 @@ void DesktopApp::handle(const SDL_Event& e) {
                 stage_->advanceTo(now());
                 stage_->runEvent([this] { stage_->rootAs<MainGame>().escapeKey(); });
             }
+            if (k == SDLK_SPACE) spaceKey(true);
             break;
         }
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_SPACE) spaceKey(false);
+            break;
         case SDL_RENDER_DEVICE_RESET:
             replaceRenderer();
             break;

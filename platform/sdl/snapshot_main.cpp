@@ -1,5 +1,6 @@
-// snapshot OUTDIR: renders every screen, every view of every chamber (at the start and solved), the
-// item bar and the viewer on every item to PNG files without a window or an
+// snapshot OUTDIR: renders every screen, every view of every chamber (at the start and solved),
+// wall r1 of each chamber with the markers of what can be clicked, the item bar and the viewer
+// on every item to PNG files without a window or an
 // audio device (the game runs on the headless backend, drawn by the real painter on a
 // software renderer), so art and layout can be looked at on any machine.
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "ClickMarks.h"
 #include "HeadlessGame.h"
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
@@ -46,6 +48,7 @@ class Snapshots {
         click("mc_levels/l1");
         game_.frames(61);  // the level banner has gone
         levelViews(1, "");
+        markedWall(1);
         level1Steps();
 
         // The bar with a few items and one selected, then the viewer on every item.
@@ -69,6 +72,7 @@ class Snapshots {
             if (!game_.enterLevel(level)) fail("cannot enter level " + std::to_string(level));
             game_.frames(61);
             levelViews(level, "");
+            markedWall(level);
             if (level == 2) level2Steps();
             if (level == 3) level3Steps();
             if (level == 4) level4Steps();
@@ -267,6 +271,13 @@ class Snapshots {
             showView(label);
             shot("level" + std::to_string(level) + "_" + label + suffix);
         }
+    }
+    // Wall r1 at the start with the markers of what can be clicked, as while Space is held.
+    void markedWall(int level) {
+        showView("r1");
+        event([&] { fc::ClickMarks::spaceKey(*game_.stage, true); });
+        shot("hotspots_level" + std::to_string(level) + "_r1");
+        event([&] { fc::ClickMarks::spaceKey(*game_.stage, false); });
     }
     // Shows a view as the player would reach it: walls with their side arrows, close-ups
     // with the down arrow.

@@ -425,6 +425,14 @@ var FC = (function () {
     wake();
   }
 
+  var spaceHeld = false;
+  function space(down) {
+    if (!booted || down === spaceHeld) return;
+    spaceHeld = down;
+    Module._fc_space(performance.now(), down ? 1 : 0);
+    wake();
+  }
+
   function listen() {
     canvas.addEventListener('pointerdown', function (e) {
       if (!booted || pointerId !== null || !e.isPrimary || e.button > 0) return;
@@ -469,7 +477,17 @@ var FC = (function () {
       }
       // Escape opens the in-game menu, or closes it (a browser in fullscreen also leaves it).
       if (e.key === 'Escape' && !e.repeat) Module._fc_escape(performance.now());
+      // Space held shows what can be clicked (and scrolls nothing).
+      if (e.key === ' ') {
+        e.preventDefault();
+        if (!e.repeat) space(true);
+      }
     });
+    window.addEventListener('keyup', function (e) {
+      if (e.key === ' ') space(false);
+    });
+    // A key released while the page has no focus is never seen.
+    window.addEventListener('blur', function () { space(false); });
     var button = document.getElementById('fullscreen');
     if (button) {
       if (!document.fullscreenEnabled) button.hidden = true;
@@ -544,6 +562,14 @@ var FC = (function () {
                     q.bounds[3] / k];
         if (q.click) q.click = [r.left + q.click[0] / k, r.top + q.click[1] / k];
         return q;
+      },
+      // The markers of what can be clicked: [{target, at: [x, y]}] in page pixels.
+      marks: function () {
+        var r = canvas.getBoundingClientRect();
+        var k = pixelsPerCss();
+        return JSON.parse(ccall('fc_test_marks', 'string', [], [])).map(function (m) {
+          return {target: m.target, at: [r.left + m.at[0] / k, r.top + m.at[1] / k]};
+        });
       },
       idle: fc.idle,
       framesDrawn: function () { return fc.framesDrawn; },
