@@ -82,6 +82,11 @@ void WebGame::musicEnded(double nowMs) {
     stage_->runEvent([&] { audio_.trackEnded(); });
 }
 
+void WebGame::pageHidden(double nowMs) {
+    stage_->advanceTo(clock(nowMs));
+    stage_->rootAs<MainGame>().run().saveNow();
+}
+
 void WebGame::escapeKey(double nowMs) {
     stage_->advanceTo(clock(nowMs));
     stage_->runEvent([&] { stage_->rootAs<MainGame>().escapeKey(); });

@@ -39,6 +39,8 @@ class WebGame {
     void musicEnded(double nowMs);
     // The Escape key: the in-game menu opens or closes.
     void escapeKey(double nowMs);
+    // The page is hidden (a phone may drop it from now on): the run is kept with its time.
+    void pageHidden(double nowMs);
 
     Stage* stage() const { return stage_.get(); }
     const Letterbox& letterbox() const { return painter_.letterbox(); }
