@@ -385,3 +385,73 @@ TEST(RunState, AKillDuringTheWriteLeavesTheOldRunOrTheNew) {
         EXPECT_TRUE(*kept == before || *kept == after);
     }
 }
+
+// The chamber's timer runs only while the chamber is played: time at the level select or
+// between a quit and the next start does not count, and the score goes on where it was.
+TEST(RunState, TheTimerCountsOnlyTimeSpentInTheChamber) {
+    HeadlessGame g;
+    ASSERT_TRUE(g.enterLevel(1));
+    std::string fault;
+    ASSERT_TRUE(Solver(g, levelPlans().front()).headStart(1, fault)) << fault;
+    std::uint32_t played = g.root().clock() - g.root().startTime;
+    std::int32_t score = g.root().scr;
+    ASSERT_GT(score, 0);
+    ASSERT_TRUE(g.click("menubtn") && g.click("menumc/loadbtn"));
+    g.advance(60000);
+    ASSERT_TRUE(g.click("mc_levels/l1"));
+    EXPECT_EQ(g.root().clock() - g.root().startTime, played);
+    EXPECT_EQ(g.root().scr, score);
+    g.advance(2000);
+    g.root().run().saveNow();
+
+    HeadlessGame again(afterQuit(g));
+    again.advance(30000);  // a while on the title
+    ASSERT_TRUE(again.enterLevel(1));
+    EXPECT_EQ(again.root().clock() - again.root().startTime, played + 2000);
+    EXPECT_EQ(again.root().scr, score);
+}
+
+namespace {
+// A store that keeps every state that reached the disk.
+struct RecordingStore : MemoryStore {
+    void flush() override {
+        MemoryStore::flush();
+        if (auto it = values.find(RunState::kKey);
+            it != values.end() &&
+            (writes.empty() || writes.back().at(RunState::kKey) != it->second))
+            writes.push_back(values);
+    }
+    std::vector<std::map<std::string, StoreValue>> writes;
+};
+}  // namespace
+
+// Closed at any write of a play through, in the middle of a flight, a dial turning or an
+// animation that hands over an item: the restart has input free, nothing held in mid-air,
+// and the chamber can still be finished.
+TEST(RunState, AQuitAtAnyWriteOfAPlayThroughLeavesAChamberThatCanBeFinished) {
+    for (const LevelPlan& plan : levelPlans()) {
+        auto store = std::make_shared<RecordingStore>();
+        store->values["level_ok"] = std::int64_t{4};
+        HeadlessGame g(store);
+        ASSERT_TRUE(g.enterLevel(plan.level));
+        std::string fault;
+        ASSERT_TRUE(Solver(g, plan).finish(fault)) << fault;
+        ASSERT_GT(store->writes.size(), plan.steps.size());
+        for (std::size_t w = 0; w < store->writes.size(); ++w) {
+            SCOPED_TRACE("level " + std::to_string(plan.level) + ", write " + std::to_string(w));
+            auto disk = std::make_shared<MemoryStore>();
+            disk->values = store->writes[w];
+            HeadlessGame again(disk);
+            ASSERT_TRUE(again.enterLevel(plan.level));
+            // A view may hand an item over by itself as it opens (the sword rising from its
+            // stone): that flight is the rules', and over in 0.3 s.
+            again.advance(400);
+            EXPECT_FALSE(again.stage->inputBlocked());
+            for (auto& c : kItemCatalogue)
+                EXPECT_EQ(again.root().child(std::string(c.name)), nullptr)
+                    << c.name << " in mid-air";
+            EXPECT_TRUE(again.log.lines.empty()) << again.log.lines.front();
+            EXPECT_TRUE(Solver(again, plan).finish(fault)) << fault;
+        }
+    }
+}

@@ -151,12 +151,45 @@ void RunState::noteTime() {
     }
 }
 
+bool RunState::sameAsLastEvent() {
+    // Everything the kept run is made of, as plain numbers: far cheaper to gather after every
+    // event than the run itself, which is only made when one of them moved.
+    MainGame& r = root_;
+    std::vector<std::int64_t>& now = fingerprint_[0];
+    std::string& symbols = symbols_[0];
+    now.clear();
+    now.push_back(r.mute_i);
+    for (int level = 1; level <= 4; ++level) {
+        now.push_back(entered(level));
+        now.push_back(finishedSeconds(r, level));
+    }
+    for (const RunField& f : runFields(r))
+        if (f.number)
+            now.push_back(*f.number);
+        else if (f.angle)
+            now.push_back(std::llround(*f.angle));
+        else
+            symbols = *f.text;
+    if (ItemsBar* bar = r.itemsbar())
+        for (auto& c : bar->children())
+            if (auto* it = dynamic_cast<ItemMc*>(c.get())) {
+                now.push_back(it->finds);
+                now.push_back(it->puton);
+                now.push_back(it->itembar_i);
+            }
+    bool same = now == fingerprint_[1] && symbols == symbols_[1];
+    std::swap(fingerprint_[0], fingerprint_[1]);
+    std::swap(symbols_[0], symbols_[1]);
+    return same;
+}
+
 void RunState::afterEvent() {
     if (over_) return;
     noteTime();
     bool any = false;
     for (int level = 1; level <= 4; ++level) any = any || entered(level);
     if (!any && root_.mute_i == 1 && !written_) return;  // nothing to keep yet
+    if (sameAsLastEvent() && written_) return;
     json b = body();
     if (written_ && *written_ == b) return;
     write(b);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 namespace fc {
 
@@ -61,11 +62,15 @@ class RunState {
     // otherwise why it was not (the root is then left as it was).
     std::string restoreChamber(int level, const nlohmann::json& section);
     void noteTime();
+    // Whether nothing the run is made of changed since the last event.
+    bool sameAsLastEvent();
 
     MainGame& root_;
     std::array<Chamber, 5> chambers_{};        // by level, 1 to 4
     std::unique_ptr<nlohmann::json> written_;  // the run as last written or read, times aside
     bool over_ = false;
+    std::array<std::vector<std::int64_t>, 2> fingerprint_;  // now and after the last event
+    std::array<std::string, 2> symbols_;
 };
 
 }  // namespace fc
