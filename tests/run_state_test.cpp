@@ -90,7 +90,11 @@ TEST(RunState, EveryStepOfEveryChamberIsFoundAgainAfterAQuitAndCanBeFinished) {
         HeadlessGame g;
         g.store->values["level_ok"] = std::int64_t{4};
         ASSERT_TRUE(g.enterLevel(plan.level));
-        if (plan.level == 2) g.click("menumc/mubtn");  // a muted run comes back muted
+        if (plan.level == 2) {  // a muted run comes back muted
+            ASSERT_TRUE(g.click("menubtn") && g.click("menumc/mubtn"));
+            ASSERT_TRUE(g.click("menumc/btn_resume"));
+            ASSERT_EQ(g.root().mute_i, 2);
+        }
         Solver s(g, plan);
         for (std::size_t step = 0; step + 1 < plan.steps.size(); ++step) {
             std::string fault;
@@ -115,6 +119,7 @@ TEST(RunState, EveryStepOfEveryChamberIsFoundAgainAfterAQuitAndCanBeFinished) {
                     k->fields.end());
             EXPECT_EQ(after, before);
             EXPECT_FALSE(again.stage->inputBlocked());
+            EXPECT_EQ(again.audio.playing() == nullptr, after.mute == 2) << "music as left";
             EXPECT_TRUE(again.log.lines.empty()) << again.log.lines.front();
             EXPECT_TRUE(Solver(again, plan).finish(fault)) << fault;
         }

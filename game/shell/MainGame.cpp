@@ -30,7 +30,7 @@ void MainGame::onBuilt() {
 
     setFrameScript(1, [this] {
         init_v();
-        run_.restore();
+        if (stage().root() == this) run_.restore();
         showLevelOverlays(false);
     });
     setFrameScript(kTitleFrame, [this] {
