@@ -374,13 +374,15 @@ TEST(RunState, AKillDuringTheWriteLeavesTheOldRunOrTheNew) {
         }
         ::close(ready[1]);
         char x;
-        ASSERT_EQ(::read(ready[0], &x, 1), 1);
+        bool started = ::read(ready[0], &x, 1) == 1;
         ::close(ready[0]);
-        // A few saves more, a different number each time, then the kill.
-        for (int n = 0; n < kill * 40; ++n) (void)!::access(dir.path.c_str(), F_OK);
+        // A few saves more, a different number each time, then the kill (the writer never
+        // stops by itself, so it is killed whatever happened).
+        for (int n = 0; started && n < kill * 40; ++n) (void)!::access(dir.path.c_str(), F_OK);
         ::kill(kid, SIGKILL);
         int status = 0;
         ::waitpid(kid, &status, 0);
+        ASSERT_TRUE(started) << "the writer never saved";
         CollectingLog log;
         FileStore store(dir.path.string(), "mylocalsave", log);
         EXPECT_TRUE(log.lines.empty()) << log.lines.front();
