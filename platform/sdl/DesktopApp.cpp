@@ -70,6 +70,8 @@ int DesktopApp::run() {
         return 1;
     }
     loop();
+    // The run is kept with the time spent in the chamber up to the close.
+    if (stage_ && stage_->root()) stage_->rootAs<MainGame>().run().saveNow();
     return 0;
 }
 

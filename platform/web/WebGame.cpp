@@ -88,6 +88,11 @@ void WebGame::spaceKey(double nowMs, bool down) {
     stage_->runEvent([&] { ClickMarks::spaceKey(*stage_, down); });
 }
 
+void WebGame::pageHidden(double nowMs) {
+    stage_->advanceTo(clock(nowMs));
+    stage_->rootAs<MainGame>().run().saveNow();
+}
+
 void WebGame::escapeKey(double nowMs) {
     stage_->advanceTo(clock(nowMs));
     stage_->runEvent([&] { stage_->rootAs<MainGame>().escapeKey(); });

@@ -85,6 +85,10 @@ EMSCRIPTEN_KEEPALIVE const char* fc_test_marks() {
     return out.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE void fc_hidden(double nowMs) {
+    if (game) game->pageHidden(nowMs);
+}
+
 // Test mode: what a clip at a path from the root ("" for the root) shows, in canvas pixels:
 // {"found", "visible", "frame", "label", "bounds": [x, y, w, h], "click": [x, y] or null}.
 EMSCRIPTEN_KEEPALIVE const char* fc_test_query(const char* path) {

@@ -469,6 +469,8 @@ var FC = (function () {
         (document.hidden ? audio.suspend() : audio.resume()).catch(function () {});
       }
       if (!document.hidden) wake();
+      // A hidden tab may be dropped and reloaded: the run is kept with its time up to now.
+      if (document.hidden && booted) Module._fc_hidden(performance.now());
     });
     window.addEventListener('keydown', function (e) {
       if (e.key === 'Enter' && e.altKey) {
