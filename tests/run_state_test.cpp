@@ -393,8 +393,9 @@ TEST(RunState, AKillDuringTheWriteLeavesTheOldRunOrTheNew) {
     }
 }
 
-// The chamber's timer runs only while the chamber is played: time at the level select or
-// between a quit and the next start does not count, and the score goes on where it was.
+// A chamber brought back after a quit goes on with its score and its timer where they stood:
+// time between the quit and the next start, or on the title, does not count. Entered again
+// within a session, a chamber starts its score and timer afresh, as the rules say.
 TEST(RunState, TheTimerCountsOnlyTimeSpentInTheChamber) {
     HeadlessGame g;
     ASSERT_TRUE(g.enterLevel(1));
@@ -403,19 +404,19 @@ TEST(RunState, TheTimerCountsOnlyTimeSpentInTheChamber) {
     std::uint32_t played = g.root().clock() - g.root().startTime;
     std::int32_t score = g.root().scr;
     ASSERT_GT(score, 0);
-    ASSERT_TRUE(g.click("menubtn") && g.click("menumc/loadbtn"));
-    g.advance(60000);
-    ASSERT_TRUE(g.click("mc_levels/l1"));
-    EXPECT_EQ(g.root().clock() - g.root().startTime, played);
-    EXPECT_EQ(g.root().scr, score);
-    g.advance(2000);
     g.root().run().saveNow();
 
     HeadlessGame again(afterQuit(g));
     again.advance(30000);  // a while on the title
     ASSERT_TRUE(again.enterLevel(1));
-    EXPECT_EQ(again.root().clock() - again.root().startTime, played + 2000);
+    EXPECT_EQ(again.root().clock() - again.root().startTime, played);
     EXPECT_EQ(again.root().scr, score);
+
+    ASSERT_TRUE(again.click("menubtn") && again.click("menumc/loadbtn"));
+    again.advance(60000);
+    ASSERT_TRUE(again.click("mc_levels/l1"));
+    EXPECT_EQ(again.root().clock() - again.root().startTime, 0u);
+    EXPECT_EQ(again.root().scr, 0);
 }
 
 namespace {

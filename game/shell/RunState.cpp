@@ -227,7 +227,9 @@ void RunState::finish() {
 }
 
 void RunState::resumeChamber(int level) {
-    if (!entered(level)) return;  // a first visit starts from nothing
+    // Only a chamber brought back from the save goes on with its score and time; entered again
+    // within a session, a chamber starts its score and timer afresh, as the rules say.
+    if (!reopens(level)) return;
     const Chamber& c = chambers_[std::size_t(level)];
     MainGame& r = root_;
     r.scr = std::int32_t(c.score);

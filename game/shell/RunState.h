@@ -45,7 +45,7 @@ class RunState {
     // was left on, with each item in the slot it stood in (entered again within a session, a
     // chamber opens on its first wall with the held items packed from the top).
     bool reopens(int level) const;
-    // A chamber entered again goes on with its score and time where they stood.
+    // A chamber brought back from the save goes on with its score and time where they stood.
     void resumeChamber(int level);
 
   private:
