@@ -51,7 +51,9 @@ std::vector<ClassNeed> plus(std::vector<ClassNeed> a, const std::vector<ClassNee
 void registerLevel2Classes(ClassRegistry& r) {
     r.add<gameScene2>("gameScene2", plus(SceneBase::needsOf(gameScene2::levelMap()),
                                          {{"g2r4box", "r4box"}, {"g2r4f", "r4floor"}}));
-    r.add<g2_r1mo>("g2_r1mo", {{"area1", "1"}, {"area2", "2"}, {"g2_maya", "25"}});
+    r.add<g2_r1mo>(
+        "g2_r1mo",
+        {{"area1", "1"}, {"area2", "2"}, {"hatch", "3"}, {"holeopen", "3"}, {"g2_maya", "25"}});
     r.add<g2r1bilu>("g2r1bilu", {{"area1", "1"}, {"tn", "2"}});
     r.add<g2bilu_turn>("g2bilu_turn", {{"area2", "1"}, {"g2_5leng", "33"}});
     r.add<g2r1biluce>("g2r1biluce", {{"area1", "1"}, {"slab", ""}});
