@@ -15,6 +15,7 @@
 #include "g3_r2floor.h"
 #include "g3_r2house.h"
 #include "g3_r2housedown.h"
+#include "g3_r3.h"
 #include "g3_r3box.h"
 #include "g3_r3ciqi.h"
 #include "g3_r3wall.h"
@@ -63,6 +64,8 @@ void registerLevel3Classes(ClassRegistry& r) {
     std::vector<ClassNeed> symbolWall = {{"ct", ""}};
     for (int b = 1; b <= 12; ++b) symbolWall.push_back({"c" + std::to_string(b) + "/t/tt", ""});
     r.add<g3_r3wall>("g3_r3wall", symbolWall);
+    symbolWall.erase(symbolWall.begin());  // the wall shows the buttons, not the compartment
+    r.add<g3_r3>("g3_r3", symbolWall);
     r.add<g3_puz1mc>("g3_puz1mc", {{"area1", "1"}});
     r.add<g3_r3wallct>("g3_r3wallct", {{"g3_bookpage", ""}});
 
