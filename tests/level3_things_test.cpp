@@ -138,6 +138,23 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
          "cut"},
         {"g3_sock_sun", "empty", nullptr, "empty"},
         {"g3_sock_sun", "the sun set in", [](InLevel3& t) { t.usedUp("g3_sun"); }, "full"},
+        {"g3_stonect", "the button pressed in its close-up",
+         [](InLevel3& t) {
+             t.r().g3_teng1 = 1;
+             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             t.visit("r4-st");
+             t.click("g3_r4st/szbtn/area");
+         },
+         "open"},
+        {"g3_stonebtn", "pressed, then the close-up left",
+         [](InLevel3& t) {
+             t.r().g3_teng1 = 1;
+             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             t.visit("r4-st");
+             t.click("g3_r4st/szbtn/area");
+             t.visit("r4");
+         },
+         "up"},
         {"g3_door", "under vines", nullptr, "vines"},
         {"g3_door", "the vines cut", fields([](MainGame& r) { r.g3_teng2 = 1; }), "shut"},
         {"g3_door", "unlocked",
