@@ -233,3 +233,36 @@ TEST(Level3Things, TakeTheirClickWhereverTheyAreDrawn) {
         }
     }
 }
+
+// Wall r4 opens a close-up from each thing it draws that the close-up shows larger: a click in
+// the middle of the thing (or of the hotspot, for what the wall's own picture draws).
+TEST(Level3Things, WallR4OpensTheCloseUpsOfWhatItDraws) {
+    struct Case {
+        Prepare setup;
+        const char* clicked;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {nullptr, "r4book", "r4-book"},
+        {nullptr, "g3_r4/g3_statue", "r4-st"},
+        {[](InLevel3& t) { t.usedUp("g3_statue"); }, "g3_r4/statue", "r4-guan"},
+        {nullptr, "g3_r4/teng2", "r4-doorfront"},
+        {[](InLevel3& t) {
+             t.r().g3_teng1 = t.r().g3_teng2 = 1;
+             t.usedUp("g3_axe");
+         },
+         "r4doorf", "r4-doorfront"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        InLevel3 t;
+        if (c.setup) c.setup(t);
+        t.visit("r4");
+        Clip* clicked = t.g.find(t.mg + "/" + c.clicked);
+        ASSERT_TRUE(clicked);
+        Point p = clicked->stageBounds().center();
+        t.g.stage->pointerDown(p);
+        t.g.stage->pointerUp(p);
+        EXPECT_EQ(t.g.view(), c.opens);
+    }
+}
