@@ -102,6 +102,21 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
              t.visit("r3");
          },
          "empty"},
+        {"g3_symslot", "the panel lit in its close-up",
+         [](InLevel3& t) {
+             t.visit("r3-wallbox");
+             for (int b : {2, 11, 9, 7, 5}) t.click("g3r3wall/c" + std::to_string(b) + "/area1");
+             t.g.advance(400);
+         },
+         "open"},
+        {"g3_symslot", "lit, then the close-up left",
+         [](InLevel3& t) {
+             t.visit("r3-wallbox");
+             for (int b : {2, 11, 9, 7, 5}) t.click("g3r3wall/c" + std::to_string(b) + "/area1");
+             t.g.advance(400);
+             t.visit("r3");
+         },
+         "closed"},
         {"g3_chest", "locked", nullptr, "closed"},
         {"g3_chest", "unlocked", [](InLevel3& t) { t.usedUp("g3_key1"); }, "tool"},
         {"g3_pedestal", "no statue", nullptr, "outline"},

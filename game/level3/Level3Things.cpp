@@ -64,6 +64,12 @@ void registerLevel3Things(ThingStates& t) {
         if (closeUpFrame(r, "g3_r3ciqi") == 2) return "tipped";
         return r.found("g3_shovel") ? "empty" : "full";
     });
+    // The symbol panel's slot opens while its close-up shows the panel lit; every visit starts
+    // with it shut.
+    t.add("g3_symslot", [](const MainGame& r) -> std::string {
+        const Clip* slot = r.find("mg3/g3r3wall/ct");
+        return slot && slot->visible() ? "open" : "closed";
+    });
     t.add("g3_chest",
           [](const MainGame& r) { return holding(r, used(r, "g3_key1"), "g3_nailtool", "tool"); });
     // Wall r4: the pedestal, the stone with its vines and sockets, the exit door. The vines
