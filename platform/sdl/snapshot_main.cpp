@@ -1,4 +1,5 @@
-// snapshot OUTDIR: renders every screen, every view of every chamber (at the start and solved),
+// snapshot OUTDIR: renders every screen, every view of every chamber (at the start, with every
+// item taken and none used, and solved),
 // wall r1 of each chamber with the markers of what can be clicked, the item bar and the viewer
 // on every item to PNG files without a window or an
 // audio device (the game runs on the headless backend, drawn by the real painter on a
@@ -64,6 +65,8 @@ class Snapshots {
         click("viewmc/closebtn");
         click("itemsbar/g1_salun");
 
+        fc::findLevelItems(game_.root(), 1);
+        levelViews(1, "_between");
         fc::solveLevel1(game_.root());
         levelViews(1, "_solved");
 
@@ -76,6 +79,8 @@ class Snapshots {
             if (level == 2) level2Steps();
             if (level == 3) level3Steps();
             if (level == 4) level4Steps();
+            fc::findLevelItems(game_.root(), level);
+            levelViews(level, "_between");
             fc::solveLevel(game_.root(), level);
             levelViews(level, "_solved");
         }
