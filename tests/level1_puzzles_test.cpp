@@ -495,7 +495,7 @@ TEST_F(Level1Puzzles, EveryPartOfADrawnThingTakesItsClick) {
          [](InLevel1& p) { return p.r().usedUp("g1_handle"); }},
         {"r2guib",
          "",
-         "mg/r2gui/stickend",
+         "mg/r2gui/gap/stickend",
          {},
          [](InLevel1& p) { return p.g.view() == "r2guice"; }},
     };

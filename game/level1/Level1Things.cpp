@@ -31,6 +31,8 @@ void registerLevel1Things(ThingStates& t) {
         bool sheet = r.usedUp("g1_metalpiece"), wrench = r.usedUp("g1_handle");
         return sheet && wrench ? "both" : sheet ? "sheet" : wrench ? "wrench" : "empty";
     });
+    t.add("g1_wardrobe_gap",
+          [](const MainGame& r) { return r.found("g1_stick") ? "bare" : "stick"; });
     // The chest stands open once its key has been taken out.
     t.add("g1_topbox", [](const MainGame& r) { return r.found("g1_key1") ? "open" : "closed"; });
     // The window's close-up shuts its leaf again on every visit: only the bar stays off.

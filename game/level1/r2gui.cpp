@@ -5,8 +5,8 @@
 namespace fc {
 
 void r2gui::setup() {
-    // The end of the stick shows beside the cabinet until it is taken; it and the gap lead
-    // into the gap.
+    // The end of the stick (the thing g1_wardrobe_gap) lies beside the cabinet until it is
+    // taken; it and the gap lead into the gap.
     showIf("stickend", !found("g1_stick"));
     at("guiHandle").setOnClick([this] { gotoAndStop(2); });
     for (const char* spot : {"guice", "stickend"})
