@@ -93,6 +93,8 @@ TEST(WordlessNo, AnswersExactlyWhereTheRulesSayNothingToTheSelectedItem) {
     const std::vector<NoCase> cases = {
         {"a place that takes another item, no message", "r1frame", "g1_key1",
          [](InChamber& c) { return clickPath(c, "g1r1frame/area1"); }, true, 0, true},
+        {"a place whose code refuses another item itself (the shield)", "r2dun", "g1_key1",
+         [](InChamber& c) { return clickPath(c, "g1r2dun/dun"); }, true, 0, true},
         {"the same place with its own item", "r1frame", "g1_arrow",
          [](InChamber& c) { return clickPath(c, "g1r1frame/area1"); }, false, 13, false},
         {"the same place with nothing selected", "r1frame", "",
