@@ -1,13 +1,16 @@
 // The web page's benchmark in headless chromium: page load to the first drawn title frame,
-// the bytes downloaded (raw and gzip-compressed), CPU at rest over 10 s, and the JS heap and
-// wasm memory after walking ten views. Figures only, never a pass/fail gate.
+// on this machine's loopback and on DevTools' "Fast 3G" profile (cache off), and an offline
+// start from the service worker; the bytes downloaded (raw and gzip-compressed), CPU at rest
+// over 10 s, and the JS heap and wasm memory after walking ten views. Figures only, never a
+// pass/fail gate.
 // Usage: node bench/web_bench.js WEB_DIR   (bench/run_web_bench.sh builds and runs it)
 'use strict';
 const path = require('path');
 const fs = require('fs');
 const zlib = require('zlib');
 const modules = path.join(__dirname, '..', 'tests', 'web');
-const {setUp, Player} = require(path.join(modules, 'game'));
+const {setUp, launch, Player} = require(path.join(modules, 'game'));
+const {serve} = require(path.join(modules, 'server'));
 
 const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', 'build-web', 'web'));
 process.env.FC_WEB_DIR = dir;
@@ -74,11 +77,55 @@ async function main() {
     console.log(`${'total'.padEnd(16)} ${kb(raw).padStart(9)} / ${kb(gz).padStart(9)}`);
     let all = 0, allGz = 0;
     for (const f of walkFiles(dir)) {
+      if (f.endsWith('.br') || f.endsWith('.gz')) continue;  // the precompressed twins
       const b = fs.readFileSync(f);
       all += b.length;
       allGz += zlib.gzipSync(b).length;
     }
     console.log(`the whole page, every file a full play can fetch: ${mb(all)} / ${mb(allGz)}`);
+
+    // --- DevTools' Fast 3G profile, cache off: 562.5 ms round trip, 180,000 B/s down
+    const slow = [];
+    let slowBytes = 0;
+    for (let i = 0; i < 3; i++) {
+      const context = await env.browser.newContext({viewport: {width: 844, height: 390}});
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.setCacheDisabled', {cacheDisabled: true});
+      await cdp.send('Network.emulateNetworkConditions', {
+        offline: false, latency: 562.5, downloadThroughput: 180000, uploadThroughput: 84375});
+      let bytes = 0;
+      cdp.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+      await page.goto(env.server.url + '?test');
+      await page.waitForFunction(() => window.fcTest && fcTest.framesDrawn() > 0, null,
+                                 {timeout: 120000});
+      slow.push(await page.evaluate(
+          () => performance.getEntriesByName('fc-first-frame')[0].startTime));
+      slowBytes = bytes;
+      await context.close();
+    }
+    console.log('== load to the first drawn title frame on Fast 3G, cache off (3 loads)');
+    console.log(`median ${median(slow).toFixed(0)} ms  (runs: ${slow.map(Math.round).join(', ')} ms); ${kb(slowBytes)} over the wire`);
+
+    // --- an offline start: a first visit installs the service worker, the server goes away
+    {
+      const server = await serve(dir);
+      const browser = await launch();
+      const context = await browser.newContext({viewport: {width: 1280, height: 720}});
+      const page = await context.newPage();
+      await page.goto(server.url + '?test&sw');
+      await page.waitForFunction(() => window.fcTest && fcTest.framesDrawn() > 0);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await server.close();
+      await page.reload();
+      await page.waitForFunction(() => window.fcTest && fcTest.framesDrawn() > 0);
+      const t = await page.evaluate(
+          () => performance.getEntriesByName('fc-first-frame')[0].startTime);
+      console.log('== an offline start (the server gone, the service worker serves the page)');
+      console.log(`${t.toFixed(0)} ms to the first drawn title frame`);
+      await browser.close();
+    }
 
     // --- CPU at rest, then memory after ten views
     const context = await env.browser.newContext({viewport: {width: 1280, height: 720}});

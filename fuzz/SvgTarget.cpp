@@ -5,6 +5,7 @@
 #include "FuzzTargets.h"
 #include "RasterScale.h"
 #include "SvgRasterizer.h"
+#include "SvgRewrite.h"
 
 namespace fc {
 
@@ -21,8 +22,12 @@ int fuzzSvg(const std::uint8_t* data, std::size_t size) {
     double fit = 64.0 / std::max(px.w, px.h);
     int w = large ? 700 : std::max(1, int(std::min(1.0, fit) * px.w));
     int h = large ? 640 : std::max(1, int(std::min(1.0, fit) * px.h));
+    // The rasteriser rewrites the text for SDL_image's reader first and draws nothing that is
+    // not well-formed; the tests' reference form is made here too. Both read the same texts.
+    bool readable = rewriteSvgForReader(svg, SvgReader::Librsvg).has_value();
     std::string error;
     SDL_Surface* s = SvgRasterizer::rasterize(svg, w, h, error);
+    FUZZ_CHECK(readable || !s);
     if (s) {
         // The reader keeps the picture's own proportions, so a side may come out shorter.
         FUZZ_CHECK(s->w >= 1 && s->h >= 1 && s->w <= w + 1 && s->h <= h + 1);

@@ -1,5 +1,6 @@
 #include "GameClasses.h"
 
+#include "ClickMarks.h"
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
 #include "ItemSubmc.h"
@@ -12,6 +13,7 @@
 #include "Thing.h"
 #include "ThingStates.h"
 #include "Viewmc.h"
+#include "WordlessNo.h"
 #include "g1_vm_bangtou.h"
 #include "g1_vm_salun.h"
 #include "g1_vm_stick.h"
@@ -35,8 +37,8 @@ std::vector<ClassNeed> rootNeeds() {
         {"score", "80"},   {"usedtime", "80"}, {"playagain", "80"},
     };
     for (int frame = 10; frame <= 13; ++frame)
-        for (const char* overlay :
-             {"itemsbar", "viewmc", "msgmc", "msgmc/msg/msgtxt", "menumc", "menubtn", "transmc"})
+        for (const char* overlay : {"itemsbar", "viewmc", "msgmc", "msgmc/msg/msgtxt", "menumc",
+                                    "menubtn", "transmc", "clickmarks", "wordlessno"})
             n.push_back({overlay, std::to_string(frame)});
     // The hint button on the chambers' frames, and the hints used on the results.
     for (int frame = 10; frame <= 13; ++frame) n.push_back({"hintbtn", std::to_string(frame)});
@@ -55,6 +57,8 @@ void registerGameClasses(ClassRegistry& r) {
         {{"l1", ""}, {"l2", ""}, {"l3", ""}, {"l4", ""}, {"backbtn", ""}, {"delsave", ""}});
     r.add<mc_charpter1>("mc_charpter1");
     r.add<HintButton>("HintButton");
+    r.add<ClickMarks>("ClickMarks", {{"marks", ""}, {"marksbtn", ""}});
+    r.add<WordlessNo>("WordlessNo");
     std::vector<ClassNeed> bar = {
         {"logourl", ""}, {"wklink", ""}, {"selframe", ""}, {"zoomin", ""}};
     for (auto& item : kItemCatalogue) bar.push_back({std::string(item.name), ""});

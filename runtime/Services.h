@@ -18,6 +18,7 @@ class KeyValueStore {
     virtual ~KeyValueStore() = default;
     virtual std::optional<StoreValue> get(const std::string& key) const = 0;
     virtual void set(const std::string& key, StoreValue value) = 0;
+    virtual void erase(const std::string& key) = 0;
     virtual void flush() = 0;  // write to durable storage; failures are logged, not thrown
     virtual void clear() = 0;  // remove every key and the stored file
 };
@@ -46,6 +47,8 @@ class App {
   public:
     virtual ~App() = default;
     virtual void quit() = 0;
+    // False where the game cannot end itself (a web page): the title then offers no Exit.
+    virtual bool canQuit() const { return true; }
 };
 
 class Log {

@@ -19,6 +19,7 @@ Stage::Stage(const Content& content, const ClassRegistry& classes, Services& ser
 
 Stage::~Stage() {
     afterEvent_ = nullptr;
+    onMissedClick_ = nullptr;
     // Break parent links first so that no clip outlives the stage it points to.
     if (root_) root_->detachSubtree();
     tweens_.clear();
@@ -281,9 +282,12 @@ Clip* Stage::hitLeaf(Clip& c, Point p, const Matrix& parentM) const {
     return nullptr;
 }
 
+Clip* Stage::leafAt(Point p) const {
+    return root_ ? hitLeaf(*root_, p, Matrix{}) : nullptr;
+}
+
 Clip* Stage::clickTargetAt(Point p) const {
-    if (!root_) return nullptr;
-    Clip* leaf = hitLeaf(*root_, p, Matrix{});
+    Clip* leaf = leafAt(p);
     if (!leaf) return nullptr;
     // A clip that takes clicks as one whole stands for everything inside it.
     Clip* start = leaf;
@@ -295,18 +299,29 @@ Clip* Stage::clickTargetAt(Point p) const {
 }
 
 void Stage::pointerDown(Point p) {
+    downMissed_ = false;
     if (inputBlocked_) {
         downTarget_.reset();
         return;
     }
     Clip* t = clickTargetAt(p);
     downTarget_ = t ? t->weak_from_this() : std::weak_ptr<Clip>();
+    downMissed_ = t == nullptr;
 }
 
 void Stage::pointerUp(Point p) {
     auto down = downTarget_.lock();
     downTarget_.reset();
-    if (inputBlocked_ || !down) return;
+    bool missed = downMissed_;
+    downMissed_ = false;
+    if (inputBlocked_) return;
+    if (!down) {
+        if (missed && onMissedClick_ && !clickTargetAt(p)) {
+            auto fn = onMissedClick_;  // a copy: the handler may replace itself
+            runEvent([&] { fn(p); });
+        }
+        return;
+    }
     Clip* t = clickTargetAt(p);
     if (t != down.get()) return;
     bool isDouble = lastClickTarget_.lock() == down && now_ - lastClickTime_ <= kDoubleClickMs;

@@ -76,6 +76,11 @@ class Stage {
     bool inputBlocked() const { return inputBlocked_; }
     // The clip that a click at `p` would reach, or nullptr.
     Clip* clickTargetAt(Point p) const;
+    // The topmost picture, text or hit area under `p` that takes pointer input, or nullptr.
+    Clip* leafAt(Point p) const;
+    // Runs, as an event of its own, for a click whose press and release both reach no clip
+    // (input not blocked). The game answers clicks on nothing this way.
+    void setOnMissedClick(std::function<void(Point)> fn) { onMissedClick_ = std::move(fn); }
     // Where the last click that reached a clip was made (stage units).
     Point lastClickAt() const { return lastClickAt_; }
 
@@ -144,6 +149,8 @@ class Stage {
     bool inputBlocked_ = false;
     Point lastClickAt_{0, 0};
     std::weak_ptr<Clip> downTarget_;
+    bool downMissed_ = false;  // the last press reached no clip
+    std::function<void(Point)> onMissedClick_;
     std::weak_ptr<Clip> lastClickTarget_;
     double lastClickTime_ = -1e9;
     bool dirty_ = true;

@@ -38,6 +38,8 @@ struct InLevel4 : PlaythroughPlayer {
         return c && c->visible();
     }
     int frame(const std::string& path) { return g.find("mg4/" + path)->currentFrame(); }
+    // The state a thing of the view shows: its frame's label.
+    std::string state(const std::string& path) { return g.find("mg4/" + path)->currentLabel(); }
     bool clickable(const std::string& path) { return g.clickable("mg4/" + path); }
     void tap(const std::string& path) { click("mg4/" + path); }
     void take(const std::string& path) { pick("mg4/" + path); }

@@ -28,7 +28,10 @@ struct Level1 : ::testing::Test {
     void open(const std::vector<std::string>& hotspots) {
         for (auto& h : hotspots) ASSERT_TRUE(g.click("mg/" + h)) << h << " on " << g.view();
     }
-    void use(const std::string& item) { g.root().item(item)->puton = true; }
+    // As an event of its own, like every change in play (what it changes is saved then).
+    void use(const std::string& item) {
+        g.stage->runEvent([&] { g.root().item(item)->puton = true; });
+    }
 };
 
 }  // namespace

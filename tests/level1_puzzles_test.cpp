@@ -2,11 +2,14 @@
 // remembered between visits, the timed checks, the linked arrows and the codes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "HeadlessGame.h"
 #include "ItemMc.h"
 #include "ItemsBar.h"
 #include "Langs.h"
 #include "SceneBase.h"
+#include "Thing.h"
 
 using namespace fc;
 
@@ -52,6 +55,11 @@ struct InLevel1 {
         return c && c->visible();
     }
     int frame(const std::string& path) { return g.find(path)->currentFrame(); }
+    // True when the thing at `path` stands on the frame of state `state`.
+    bool shows(const std::string& path, const std::string& state) {
+        auto* t = dynamic_cast<Thing*>(g.find(path));
+        return t && t->frameOfState(state) > 0 && t->currentFrame() == t->frameOfState(state);
+    }
 };
 
 struct Level1Puzzles : InLevel1, ::testing::Test {};
@@ -115,9 +123,11 @@ TEST_F(Level1Puzzles, StoneDialsAreHiddenUntilTheCrossAndTheDrawerOpensWithinHal
     for (int d = 0; d < 4; ++d)
         for (int i = 0; i < turns[d]; ++i) click("mg/g1r1stone/scr/s" + std::to_string(d + 1));
     EXPECT_EQ(frame("mg/g1r1stone/scr/s1"), 6);
-    EXPECT_FALSE(shown("mg/g1r1stone/ct"));
+    EXPECT_TRUE(shows("mg/g1r1stone/drawer", "closed"));
+    EXPECT_FALSE(shown("mg/g1r1stone/ct/g1_huaniu"));
     g.advance(500);
-    EXPECT_TRUE(shown("mg/g1r1stone/ct"));
+    EXPECT_TRUE(shows("mg/g1r1stone/drawer", "open"));
+    EXPECT_TRUE(g.clickable("mg/g1r1stone/ct/g1_huaniu"));
     EXPECT_EQ(r().stone_op, 1);
     EXPECT_EQ(message(), Langs::text(18));
     clearMessage();
@@ -127,13 +137,13 @@ TEST_F(Level1Puzzles, StoneDialsAreHiddenUntilTheCrossAndTheDrawerOpensWithinHal
     click("mg/g1r1stone/scr/s2");
     EXPECT_EQ(r().scr_i2, 3);
     revisit("r1stone");
-    EXPECT_TRUE(shown("mg/g1r1stone/ct"));
+    EXPECT_TRUE(shows("mg/g1r1stone/drawer", "open"));
     EXPECT_EQ(frame("mg/g1r1stone/scr/s2"), 3);
     // The slider can be taken here or from the wall; once taken it is gone from both.
     click("mg/g1r1stone/ct/g1_huaniu");
     g.advance(300);
     ASSERT_TRUE(g.click("mg/arrowdown"));
-    EXPECT_TRUE(shown("mg/g1r1/ct"));
+    EXPECT_TRUE(shows("mg/g1r1/drawer", "open"));
     EXPECT_FALSE(shown("mg/g1r1/ct/g1_huaniu"));
 }
 
@@ -208,8 +218,10 @@ TEST_F(Level1Puzzles, TheArrowsTurnAsLinkedAndOpenTheCabinetWithinASecond) {
     EXPECT_EQ(r().g1r3gui_op, 1);
     EXPECT_EQ(frame("mg/g1r3gui"), 2);
     scene().gotoAndStop("r3");
-    EXPECT_EQ(frame("mg/g1r3/gai"), 2);
-    EXPECT_TRUE(shown("mg/g1r3/arrs")) << "the room view shows the solved arrows";
+    EXPECT_TRUE(shows("mg/g1r3/gai", "open"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(shows("mg/g1r3/a" + std::to_string(i + 1), std::to_string(arrows()[i])))
+            << "the room view shows the solved arrows";
     visit("r3guitop");
     EXPECT_FALSE(g.clickable("mg/r3guitop/arr1")) << "solved: the arrows take no clicks";
 }
@@ -307,7 +319,7 @@ TEST_F(Level1Puzzles, TheShieldWantsTheHammerheadAndTheWallShowsItBroken) {
     click("mg/g1r2dun/dun");
     EXPECT_EQ(message(), Langs::text(11));
     ASSERT_TRUE(g.click("mg/arrowdown"));
-    EXPECT_EQ(frame("mg/g1r2/dun"), 2);
+    EXPECT_TRUE(shows("mg/g1r2/dun", "broken"));
 }
 
 TEST_F(Level1Puzzles, ThePressTurnsOnlyWithTheSheetInAndStaysPressed) {
@@ -321,21 +333,21 @@ TEST_F(Level1Puzzles, ThePressTurnsOnlyWithTheSheetInAndStaysPressed) {
     select("g1_metalpiece");
     click("mg/g1r2metal/area1");
     ASSERT_TRUE(g.click("mg/arrowdown"));
-    EXPECT_TRUE(shown("mg/g1r2/metalpieceon"));
-    EXPECT_TRUE(shown("mg/g1r2/handle"));
+    EXPECT_TRUE(shows("mg/g1r2/press", "both")) << "the sheet and the wrench seen from the wall";
     visit("r2metal");
     click("mg/g1r2metal/handle");
     EXPECT_EQ(r().handle_click, 1);
-    const double up = g.find("mg/g1r2metal/screw")->y();
+    const double up = g.find("mg/g1r2metal/press/screw")->y();
     g.frames(8);
-    EXPECT_GT(g.find("mg/g1r2metal/screw")->y(), up + 30) << "the screw and its plate go down";
+    EXPECT_GT(g.find("mg/g1r2metal/press/screw")->y(), up + 30)
+        << "the screw and its plate go down";
     g.frames(12);
     EXPECT_EQ(frame("mg/g1r2metal"), 17);
-    EXPECT_EQ(g.find("mg/g1r2metal/screw")->y(), up) << "and back up";
+    EXPECT_EQ(g.find("mg/g1r2metal/press/screw")->y(), up) << "and back up";
     click("mg/g1r2metal/g1_metalpiece2");
     g.advance(300);
     ASSERT_TRUE(g.click("mg/arrowdown"));
-    EXPECT_FALSE(shown("mg/g1r2/metalpieceon")) << "taken out flattened";
+    EXPECT_TRUE(shows("mg/g1r2/press", "pressed")) << "taken out flattened";
     visit("r2metal");
     EXPECT_EQ(frame("mg/g1r2metal"), 17);
     EXPECT_FALSE(shown("mg/g1r2metal/g1_metalpiece2"));
@@ -452,15 +464,95 @@ TEST_F(Level1Puzzles, ClicksDuringAFlightReachNoPuzzlePart) {
 }
 
 TEST_F(Level1Puzzles, TheTopChestLooksOpenInEveryCloseUpOnceItsKeyIsTaken) {
-    const std::pair<std::string, std::string> views[] = {{"r2guitop", "mg/g1r2guitop/boxop"},
-                                                         {"r2guib", "mg/r2gui/boxop"}};
-    for (const auto& [view, lid] : views) {
+    const std::pair<std::string, std::string> views[] = {{"r2", "mg/g1r2/gtbox"},
+                                                         {"r2guitop", "mg/g1r2guitop/topbox"},
+                                                         {"r2guib", "mg/r2gui/topbox"}};
+    for (const auto& [view, chest] : views) {
         visit(view);
-        EXPECT_FALSE(shown(lid)) << view;
+        EXPECT_TRUE(shows(chest, "closed")) << view;
     }
     give("g1_key1");
-    for (const auto& [view, lid] : views) {
+    for (const auto& [view, chest] : views) {
         visit(view);
-        EXPECT_TRUE(shown(lid)) << view;
+        EXPECT_TRUE(shows(chest, "open")) << view;
+    }
+}
+
+// A spot covers the whole thing drawn there: a click anywhere on the drawing (its middle
+// and near each corner of its drawn bounds) does what a click on the spot does.
+TEST_F(Level1Puzzles, EveryPartOfADrawnThingTakesItsClick) {
+    struct Case {
+        std::string view, item, drawn;  // the item selected ("" none), the drawn clip
+        Rect head;                      // or, where drawn is "", the drawn part's bounds
+        std::function<bool(InLevel1&)> done;
+    };
+    const std::vector<Case> cases = {
+        // The press's head: the screw's square head down to the hub under it.
+        {"r2metal",
+         "g1_handle",
+         "",
+         {544, 45, 92, 200},
+         [](InLevel1& p) { return p.r().usedUp("g1_handle"); }},
+        {"r2guib",
+         "",
+         "mg/r2gui/gap/stickend",
+         {},
+         [](InLevel1& p) { return p.g.view() == "r2guice"; }},
+    };
+    for (const Case& c : cases)
+        for (auto [fx, fy] :
+             {std::pair{0.5, 0.5}, {0.2, 0.15}, {0.8, 0.15}, {0.2, 0.85}, {0.8, 0.85}}) {
+            InLevel1 p;
+            if (!c.item.empty()) p.give(c.item);
+            p.visit(c.view);
+            if (!c.item.empty()) p.select(c.item);
+            Rect b = c.drawn.empty() ? c.head : p.g.find(c.drawn)->stageBounds();
+            Point at{b.x + b.w * fx, b.y + b.h * fy};
+            p.g.stage->pointerDown(at);
+            p.g.stage->pointerUp(at);
+            EXPECT_TRUE(c.done(p)) << c.drawn << " at " << at.x << "," << at.y;
+        }
+}
+
+// Each thing of the chamber shows the state that the game's state stands for.
+TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
+    struct Case {
+        std::string wall, thing;
+        std::function<void(MainGame&)> set;
+        std::string state;
+    };
+    auto use = [](const char* item) {
+        return [item](MainGame& m) {
+            m.item(item)->finds = 1;
+            m.item(item)->puton = true;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"r2", "mg/g1r2/press", [](MainGame&) {}, "empty"},
+        {"r2", "mg/g1r2/press", use("g1_metalpiece"), "sheet"},
+        {"r2", "mg/g1r2/press", use("g1_handle"), "wrench"},
+        {"r2", "mg/g1r2/press", [](MainGame& m) { m.handle_click = 1; }, "pressed"},
+        {"r2", "mg/g1r2/dun", use("g1_stick"), "broken"},
+        {"r2", "mg/g1r2/shutter", use("g1_metalpiece2"), "shut"},
+        {"r1", "mg/g1r1/arr1", use("g1_arrow"), "in"},
+        {"r1", "mg/g1r1/scr/s3", [](MainGame&) {}, "none"},
+        {"r1", "mg/g1r1/scr/s3",
+         [](MainGame& m) {
+             m.item("g1_shizi")->puton = true;
+             m.scr_i3 = 4;
+         },
+         "4"},
+        {"r3", "mg/g1r3/hn1", [](MainGame& m) { m.hn_1 = 3; }, "none"},
+        {"r3", "mg/g1r3/hn2", [](MainGame& m) { m.hn_2 = 3; }, "3"},
+        {"r3", "mg/g1r3/a4", [](MainGame& m) { m.arr_i4 = 2; }, "2"},
+        {"r4", "mg/g1r4/tfg", use("g1_pick"), "open"},
+        {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "open"},
+    };
+    for (const Case& c : cases) {
+        InLevel1 p;
+        c.set(p.r());
+        p.scene().gotoAndStop(c.wall == "r1" ? "r2" : "r1");
+        p.scene().gotoAndStop(c.wall);
+        EXPECT_TRUE(p.shows(c.thing, c.state)) << c.thing << " should show " << c.state;
     }
 }

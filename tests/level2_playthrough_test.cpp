@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "PlaythroughPlayer.h"
+#include "Thing.h"
 
 using namespace fc;
 
@@ -20,6 +21,11 @@ struct Player : PlaythroughPlayer {
     std::string at(const std::string& path) { return "mg2/" + path; }
     int frameOf(const std::string& path) { return g.find(at(path))->currentFrame(); }
     std::string textOf(const std::string& path) { return g.find(at(path))->text(); }
+    // The thing at `path` shows `state`.
+    bool shows(const std::string& path, const std::string& state) {
+        auto* thing = dynamic_cast<Thing*>(g.find(at(path)));
+        return thing && thing->currentFrame() == thing->frameOfState(state);
+    }
     // Clicks a dial showing `shown` until it shows `target`, stepping through 1..n or 0..n-1.
     void turnTo(const std::string& path, int shown, int target, int n) {
         clicks(at(path), ((target - shown) % n + n) % n);
@@ -105,7 +111,7 @@ struct Player : PlaythroughPlayer {
         // The fewest clicks from the start positions 5, 3, 1, 4, 6.
         for (auto [knob, n] : {std::pair{1, 2}, {5, 4}, {4, 3}, {3, 3}, {2, 3}})
             clicks(at("g2r4sbox/b" + std::to_string(knob)), n);
-        ASSERT_TRUE(g.find(at("g2r4sbox/sboxlt"))->visible());
+        ASSERT_TRUE(shows("g2r4sbox/box", "lit")) << "the lamp is lit";
         down();
     }
     void window() {
@@ -145,7 +151,7 @@ struct Player : PlaythroughPlayer {
         use("g2_chalk", at("g2r1biluce/area1"));
         stoneCode.clear();
         for (int i = 1; i <= 3; ++i)
-            stoneCode.push_back(std::stoi(textOf("g2r1biluce/t" + std::to_string(i))));
+            stoneCode.push_back(std::stoi(textOf("g2r1biluce/slab/code/t" + std::to_string(i))));
         down();
     }
     void swordStone() {

@@ -11,6 +11,7 @@
 #include "PlaythroughPlayer.h"
 #include "SceneBase.h"
 #include "SolvedLevels.h"
+#include "Thing.h"
 #include "g2r4sbox.h"
 
 using namespace fc;
@@ -24,6 +25,11 @@ struct InLevel2 : InChamber {
     void revisit(const std::string& label) {
         ASSERT_TRUE(g.click("mg2/arrowdown"));
         visit(label);
+    }
+    // The thing at `path` is on screen and shows `state`.
+    bool shows(const std::string& path, const std::string& state) {
+        auto* thing = dynamic_cast<Thing*>(g.find("mg2/" + path));
+        return thing && shown(path) && thing->currentFrame() == thing->frameOfState(state);
     }
 };
 
@@ -166,7 +172,7 @@ TEST_F(Level2Puzzles, LeavingThroughTheLevelSelectKeepsWhatWasDone) {
     click("g2_r1mo/area1");
     r().bilu_c2 = 7;
     ASSERT_TRUE(g.enterLevel(2));
-    EXPECT_TRUE(shown("g2_r1/wood"));
+    EXPECT_TRUE(shows("g2_r1/mill", "handle"));
     EXPECT_EQ(frame("g2_r1/t2"), 7);
     visit("r1mo");
     EXPECT_EQ(frame("g2_r1mo"), 2);
@@ -273,8 +279,7 @@ TEST_F(Level2Puzzles, WheelsWrapAtTenAndTheRightNumbersReleaseTheSwordIntoTheBar
     // The wall shows the wheels' numbers and the empty stone.
     click("arrowdown");
     EXPECT_EQ(frame("g2_r1/t1"), 10);
-    EXPECT_TRUE(shown("g2_r1/sword0"));
-    EXPECT_FALSE(shown("g2_r1/blade"));
+    EXPECT_TRUE(shows("g2_r1/stone", "empty"));
 }
 
 TEST_F(Level2Puzzles, LeftDuringTheReleaseTheStoneGivesTheSwordOnTheNextVisit) {
@@ -386,7 +391,7 @@ TEST_F(Level2Puzzles, ThePincersComeOffTheRackOnce) {
     EXPECT_FALSE(clickable("g2_r2jiujia/qian"));
     EXPECT_FALSE(clickable("g2_r2jiujia/g2_tongs"));
     click("arrowdown");
-    EXPECT_FALSE(shown("g2_r2/qian")) << "the wall's rack is empty too";
+    EXPECT_FALSE(shown("g2_r2/g2_tongs")) << "the wall's rack is empty too";
 }
 
 TEST_F(Level2Puzzles, DrawersOpenOneAtATimeAndAnOpenOneHidesTheFrontBelowIt) {
@@ -438,14 +443,14 @@ TEST_F(Level2Puzzles, TheKnobLockWaitsForNailAndCapsuleAndFifteenClicksLightIt) 
     EXPECT_FALSE(clickable("g2r4sbox/b1")) << "behind the nail";
     usedUp("g2_tongs");
     revisit("r4sbox");
-    EXPECT_FALSE(shown("g2r4sbox/b3"));
+    EXPECT_TRUE(shows("g2r4sbox/b3", "13")) << "no capsule knob yet";
     click("g2r4sbox/b1");
     EXPECT_EQ(r().b1_i, 5) << "the knobs wait for the capsule";
     give("g2_bang");
     select("g2_bang");
     click("g2r4sbox/area2");
-    EXPECT_TRUE(shown("g2r4sbox/b3"));
-    EXPECT_FALSE(shown("g2r4sbox/sboxlt"));
+    EXPECT_TRUE(shows("g2r4sbox/b3", "1"));
+    EXPECT_TRUE(shows("g2r4sbox/box", "open")) << "its lamp still dark";
     clearMessage();
     for (auto [knob, n] : {std::pair{1, 2}, {5, 4}, {4, 3}, {3, 3}, {2, 3}}) {
         clicks("g2r4sbox/b" + std::to_string(knob), n);
@@ -457,19 +462,18 @@ TEST_F(Level2Puzzles, TheKnobLockWaitsForNailAndCapsuleAndFifteenClicksLightIt) 
     for (int n = 0; n < 5; ++n) shownAt[n] = frame("g2r4sbox/b" + std::to_string(n + 1));
     EXPECT_EQ(std::vector<int>(shownAt, shownAt + 5), (std::vector<int>{4, 4, 4, 4, 10}));
     EXPECT_EQ(r().sbox_lt, 1);
-    EXPECT_TRUE(shown("g2r4sbox/sboxlt"));
+    EXPECT_TRUE(shows("g2r4sbox/box", "lit"));
     EXPECT_EQ(message(), Langs::text(58));
     // The knobs keep turning; the lamp stays lit.
     click("g2r4sbox/b1");
     EXPECT_EQ(r().sbox_lt, 1);
     revisit("r4sbox");
-    EXPECT_TRUE(shown("g2r4sbox/sboxlt"));
+    EXPECT_TRUE(shows("g2r4sbox/box", "lit"));
     EXPECT_EQ(frame("g2r4sbox/b1"), 5);
     click("arrowdown");
-    EXPECT_TRUE(shown("g2r4/lamp"));
-    EXPECT_TRUE(shown("g2r4/sboxop/k3"));
-    EXPECT_EQ(frame("g2r4/sboxop/k1"), 5) << "the wall shows the knobs as they were left";
-    EXPECT_FALSE(shown("g2r4/nail"));
+    EXPECT_TRUE(shows("g2r4/box", "lit")) << "the nail out, the box open and its lamp lit";
+    EXPECT_TRUE(shows("g2r4/k3", "4"));
+    EXPECT_EQ(frame("g2r4/k1"), 5) << "the wall shows the knobs as they were left";
 }
 
 TEST_F(Level2Puzzles, DigitsAreDimAndStillUntilTheLampIsLitThenWrapAndOpenTheLock) {
@@ -477,10 +481,10 @@ TEST_F(Level2Puzzles, DigitsAreDimAndStillUntilTheLampIsLitThenWrapAndOpenTheLoc
     visit("r4box");
     click("g2r4box/t1");
     EXPECT_EQ(textOf("g2r4box/t1/t"), "0");
-    EXPECT_DOUBLE_EQ(g.find("mg2/g2r4box/t1")->alpha(), 0.3);
+    EXPECT_TRUE(shows("g2r4box/t1", "11")) << "0, dimmed";
     r().sbox_lt = 1;
     revisit("r4box");
-    EXPECT_DOUBLE_EQ(g.find("mg2/g2r4box/t1")->alpha(), 1.0);
+    EXPECT_TRUE(shows("g2r4box/t1", "1")) << "0, lit";
     click("g2r4box/t1");
     clicks("g2r4box/t2", 10);
     EXPECT_EQ(textOf("g2r4box/t2/t"), "0") << "9 goes round to 0";
@@ -498,8 +502,10 @@ TEST_F(Level2Puzzles, DigitsAreDimAndStillUntilTheLampIsLitThenWrapAndOpenTheLoc
     EXPECT_EQ(frame("g2r4box"), 2);
     EXPECT_TRUE(clickable("g2r4box/g2_hole"));
     click("arrowdown");
-    EXPECT_TRUE(shown("g2r4/boxop"));
-    EXPECT_EQ(g.find("mg2/g2r4/t2/t")->text(), "9");
+    EXPECT_TRUE(shows("g2r4/lock", "open"));
+    EXPECT_TRUE(shows("g2r4/t2", "21")) << "its digits went with the door";
+    g.stage->runEvent([this] { r().g2r4box_op = 0; });  // shut again, as a thing follows
+    EXPECT_EQ(textOf("g2r4/t2/t"), "9") << "the wall shows the digits as they were left";
 }
 
 TEST_F(Level2Puzzles, TheFloorDoorLeftWhileDiggingIsOpenOnReturn) {
@@ -539,7 +545,7 @@ TEST_F(Level2Puzzles, TheDarkBrickOnceBrokenOpensAtTheFirstClickWithoutAWord) {
     g.frames(5);
     revisit("r4brick");
     EXPECT_EQ(frame("g2mc_brick"), 1);
-    EXPECT_TRUE(shown("g2mc_brick/broken"));
+    EXPECT_TRUE(shows("g2mc_brick/brick", "broken"));
     clearMessage();
     click("g2mc_brick/area1");
     EXPECT_EQ(frame("g2mc_brick"), 25);
@@ -555,60 +561,65 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
                        "g2_gin", "g2_maya", "g2_tongs", "g2_bang", "g2_hole", "g2_brick"})
         usedUp(item);
     r().box_t3 = 6;
-    for (auto& [wall, overlays] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-             {"r1", {"wood", "hand", "mc_5leng", "sword0", "panop", "chalk", "hatchop", "ctop"}},
-             {"r2", {"r2t", "sword"}},
-             {"r3", {"gin"}},
-             {"r4", {"maya", "sboxop", "floorop", "brickop"}},
+    struct Case {
+        std::string thing, state;
+    };
+    for (auto& [wall, things] : std::vector<std::pair<std::string, std::vector<Case>>>{
+             {"r1",
+              {{"g2_r1/mill", "open"},    // the handle in, the compass taken from its drawer
+               {"g2_r1/hand", "turned"},  // the hand that gave up the prism stays turned
+               {"g2_r1/prism", "prism"},
+               {"g2_r1/stone", "empty"},
+               {"g2_r1/lock", "open"},
+               {"g2_r1/slab", "chalked"}}},
+             {"r2", {{"g2_r2/spire", "spire"}, {"g2_r2/chest", "sword"}, {"g2_r2/niche", "empty"}}},
+             {"r3", {{"g2r3/press", "gin"}}},
+             {"r4",
+              {{"g2r4/stand", "compass"},
+               {"g2r4/box", "open"},
+               {"g2r4/k3", "1"},
+               {"g2r4/floor", "open"},
+               {"g2r4/brick", "broken"}}},
          }) {
         do click("arrowright");
         while (g.view() != wall);
-        for (auto& o : overlays) {
-            bool any = false;
-            for (auto* owner : {"g2_r1", "g2_r2", "g2r3", "g2r4"})
-                any = any || shown(std::string(owner) + "/" + o);
-            EXPECT_TRUE(any) << wall << " " << o;
-        }
+        for (auto& c : things) EXPECT_TRUE(shows(c.thing, c.state)) << c.thing << " " << c.state;
     }
     EXPECT_EQ(textOf("g2r4/t3/t"), "6");
     EXPECT_FALSE(shown("g2r4/doorop"));
-    // The hand that gave up the prism stays turned on the wall.
-    do click("arrowright");
-    while (g.view() != "r1");
-    EXPECT_EQ(frame("g2_r1/hand"), 2);
 }
 
 TEST_F(Level2Puzzles, TheNicheAndTheNumberLockLampShowTheirStateOnWallAndCloseUp) {
     // The niche: shut before the spire, open with the hand once it is placed, empty once taken.
-    auto niche = [this](bool door, bool hand) {
-        visit("r2");
-        EXPECT_EQ(shown("g2_r2/niche_door"), door);
-        EXPECT_EQ(shown("g2_r2/hand"), hand);
-        visit("r2t1");
-        EXPECT_EQ(shown("g2r2t1/niche_door"), door);
-        EXPECT_EQ(shown("g2r2t1/niche_hand"), hand);
+    // Each view that shows it: the wall, the pedestal's close-up and the niche's own.
+    auto niche = [this](const std::string& state) {
+        for (auto [view, thing] :
+             {std::pair{"r2", "g2_r2/niche"}, {"r2t1", "g2r2t1/niche"}, {"r2t2", "g2r2t2/niche"}}) {
+            visit(view);
+            EXPECT_TRUE(shows(thing, state)) << thing << " " << state;
+        }
     };
-    niche(true, false);
+    niche("shut");
+    visit("r2t1");
     give("g2_t");
     select("g2_t");
     click("g2r2t1/area");
-    EXPECT_FALSE(shown("g2r2t1/niche_door")) << "placing the spire opens the niche at once";
-    EXPECT_TRUE(shown("g2r2t1/niche_hand"));
-    niche(false, true);
-    visit("r2t2");
+    EXPECT_TRUE(shows("g2r2t1/niche", "hand")) << "placing the spire opens the niche at once";
+    niche("hand");
     pick("g2r2t2/g2_hand");
-    niche(false, false);
+    niche("empty");
     // The number lock's lamp: dark until the knob lock is solved, gone with the open lock.
     for (auto [lit, open] : {std::pair{0, 0}, {1, 0}, {1, 1}}) {
         r().sbox_lt = lit, r().g2r4box_op = open;
+        std::string lamp = open ? "open" : lit ? "lit" : "dark";
+        std::string digit = open ? "21" : lit ? "1" : "11";  // 0 lit, 0 dimmed, or none
         visit("r4");
-        EXPECT_EQ(shown("g2r4/boxlamp_off"), open == 0) << lit << open;
-        EXPECT_EQ(shown("g2r4/boxlamp"), lit == 1 && open == 0) << lit << open;
-        EXPECT_DOUBLE_EQ(g.find("mg2/g2r4/t1")->alpha(), lit == 1 ? 1.0 : 0.3)
-            << "the wall's digits";
+        EXPECT_TRUE(shows("g2r4/lock", lamp)) << lamp;
+        EXPECT_TRUE(shows("g2r4/t1", digit)) << "the wall's digits " << lamp;
+        visit("r4box");
+        EXPECT_TRUE(shows("g2r4box/lock", lamp)) << lamp;
         if (open == 0) {
-            visit("r4box");
-            EXPECT_EQ(shown("g2r4box/lamp"), lit == 1) << lit;
+            EXPECT_TRUE(shows("g2r4box/t1", digit)) << lamp;
         }
     }
 }

@@ -174,7 +174,7 @@ struct Player : PlaythroughPlayer {
     }
     void doorOnTheWall() {
         wall("r4");
-        ASSERT_FALSE(g.clickable("mg3/r4doorf"));
+        ASSERT_TRUE(g.clickable("mg3/r4doorf")) << "the cut door still opens its close-up";
         use("g3_doorkey", "mg3/g3_r4/lock");
         EXPECT_EQ(g.root().scr, awards) << "the score is the sum of the pickups' awards";
         click("mg3/g3_r4/doorop");

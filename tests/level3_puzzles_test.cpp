@@ -23,6 +23,14 @@ struct InLevel3 : InChamber {
         visit(gameScene3::levelMap().parentOf.at(label));
         visit(label);
     }
+    // The state a thing (a symbol of class "Thing") shows: the label of its frame.
+    std::string state(const std::string& path) {
+        fc::Clip* c = g.find(mg + "/" + path);
+        if (!c || !c->symbol()) return "(no thing at " + path + ")";
+        for (auto& [label, f] : c->symbol()->labels)
+            if (f == c->currentFrame() && label.back() != '~') return label;
+        return std::to_string(c->currentFrame());
+    }
 };
 
 struct Level3Puzzles : InLevel3, ::testing::Test {};
@@ -167,9 +175,11 @@ TEST_F(Level3Puzzles, NineClicksFromTheStartOpenTheCompartmentAtTheNextCheck) {
     g.advance(start + 4990 - g.stage->now());
     EXPECT_EQ(r().g3_r1panop, 0);
     EXPECT_FALSE(shown("g3_r1pan/ct"));
+    EXPECT_EQ(state("g3_r1pan/box"), "closed");
     g.advance(20);
     EXPECT_EQ(r().g3_r1panop, 1);
     EXPECT_TRUE(shown("g3_r1pan/ct"));
+    EXPECT_EQ(state("g3_r1pan/box"), "axe");
     // Solved dials do not turn; the compartment stays open on every visit, the wall shows it.
     click("g3_r1pan/q1");
     EXPECT_EQ(r().g3_y1, 0);
@@ -181,7 +191,7 @@ TEST_F(Level3Puzzles, NineClicksFromTheStartOpenTheCompartmentAtTheNextCheck) {
     EXPECT_TRUE(shown("g3_r1pan/ct"));
     EXPECT_FALSE(shown("g3_r1pan/ct/g3_axe"));
     visit("r1");
-    EXPECT_TRUE(shown("g3_r1/pan/ct"));
+    EXPECT_EQ(state("g3_r1/pan/ct"), "open") << "the wall's compartment is empty too";
     EXPECT_NEAR(angle("g3_r1/pan/q1"), 0, 0.01);
 }
 
@@ -274,7 +284,7 @@ TEST_F(Level3Puzzles, TheTrowelClearsThePlasterStaysSelectedAndOpensTheBlockAtTh
     EXPECT_TRUE(r().usedUp("g3_shovel"));
     EXPECT_EQ(frame("g3_r1wallbox"), 3);
     visit("r1");
-    EXPECT_EQ(frame("g3_r1/wallbox"), 3);
+    EXPECT_EQ(state("g3_r1/wallbox"), "ying");
     visit("r1-wallbox");
     EXPECT_EQ(frame("g3_r1wallbox"), 3);
     ASSERT_TRUE(g.click("mg3/g3_r1wallbox/g3_ying"));
@@ -290,17 +300,19 @@ TEST_F(Level3Puzzles, TheSocketWallShowsTheButtonAndOpensTheNicheOnlyWhenPressed
     EXPECT_EQ(frame("g3_r1wall"), 2) << "the niche is never open on entry";
     click("g3_r1wall/szbtn");
     EXPECT_EQ(frame("g3_r1wall"), 3);
+    EXPECT_EQ(state("g3_r1wall/niche"), "open");
     ASSERT_TRUE(g.click("mg3/g3_r1wall/g3_moon"));
     g.advance(301);
     revisit("r1-wall");
     click("g3_r1wall/szbtn");
     EXPECT_FALSE(shown("g3_r1wall/g3_moon"));
     visit("r1");
-    EXPECT_TRUE(shown("g3_r1/szbtn"));
+    EXPECT_EQ(state("g3_r1/szbtn"), "cross") << "as the next visit shows it";
 }
 
 // The house and the altar: an item set in place, a click plays the uncovering, the item it
-// uncovers is taken; later visits start with the item in place and play on to nothing.
+// uncovers is taken; later visits start with the item in place and play on to nothing. The wall
+// shows the thing as the close-up is entered: the item in place, not yet uncovered.
 TEST(Level3Uncovering, PlaysFromThePlacedItemAndOffersItsFindOnce) {
     struct Case {
         const char* view;
@@ -309,11 +321,14 @@ TEST(Level3Uncovering, PlaysFromThePlacedItemAndOffersItsFindOnce) {
         int playFrom, end;
         const char* find;
         int lang;
-        const char* wallOverlay;  // shown on the wall once the item is placed
+        const char* thing;      // the thing in the close-up, "open" once uncovered
+        const char* wallThing;  // the same thing on the wall
+        const char* placedState;
     };
     const Case cases[] = {
-        {"r2-house", "g3_r2house", "g3_ying", 2, 25, "g3_eye", 88, "g3_r2/ying"},
-        {"r4-guan", "g3_r4guan", "g3_statue", 3, 20, "g3_sun", 108, "g3_r4/statue"},
+        {"r2-house", "g3_r2house", "g3_ying", 2, 25, "g3_eye", 88, "house", "g3_r2/house", "ying"},
+        {"r4-guan", "g3_r4guan", "g3_statue", 3, 20, "g3_sun", 108, "pedestal", "g3_r4/statue",
+         "statue"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
@@ -326,9 +341,11 @@ TEST(Level3Uncovering, PlaysFromThePlacedItemAndOffersItsFindOnce) {
         for (int visitNo = 0; visitNo < 2; ++visitNo) {
             t.revisit(c.view);
             EXPECT_EQ(t.frame(clip), 2) << "never shown played on entry";
+            EXPECT_EQ(t.state(clip + "/" + c.thing), c.placedState);
             t.click(clip + "/area2");
             t.g.frames(c.end - c.playFrom);
             EXPECT_EQ(t.frame(clip), c.end);
+            EXPECT_EQ(t.state(clip + "/" + c.thing), "open");
             EXPECT_EQ(t.shown(clip + "/" + c.find), visitNo == 0);
             if (visitNo == 0) {
                 ASSERT_TRUE(t.g.click("mg3/" + clip + "/" + c.find));
@@ -337,7 +354,7 @@ TEST(Level3Uncovering, PlaysFromThePlacedItemAndOffersItsFindOnce) {
             }
         }
         t.visit(gameScene3::levelMap().parentOf.at(c.view));
-        EXPECT_TRUE(t.shown(c.wallOverlay));
+        EXPECT_EQ(t.state(c.wallThing), c.placedState);
     }
 }
 
@@ -357,7 +374,7 @@ TEST_F(Level3Puzzles, TheDeskCardShowsTheEyeCodeOnDemandOnEveryVisit) {
         EXPECT_FALSE(shown("g3_r2desk/eyeshow"));
         visit("r2");
     }
-    EXPECT_TRUE(shown("g3_r2/eye"));
+    EXPECT_EQ(state("g3_r2/eye"), "eye");
     // The desk also looks down under itself, and that view leads back to the wall.
     visit("r2-desk");
     click("r2deskdown");
@@ -386,19 +403,20 @@ TEST_F(Level3Puzzles, TheCrowbarFreesItsSlotForTheNailWhenTheBarIsFull) {
     EXPECT_FALSE(shown("g3_r2housedown/nail"));
     EXPECT_FALSE(shown("g3_r2housedown/g3_nail"));
     visit("r2");
-    EXPECT_FALSE(shown("g3_r2/nail"));
+    EXPECT_EQ(state("g3_r2/nail"), "hole") << "the plaster stays, the nail is gone";
 }
 
 TEST_F(Level3Puzzles, TheTrowelPotAndTheBoxRememberWhatWasTaken) {
     visit("r3-ciqi");
-    EXPECT_TRUE(shown("g3_r3ciqi/st1"));
+    EXPECT_EQ(state("g3_r3ciqi/jar"), "full");
     click("g3_r3ciqi/area1");
+    EXPECT_EQ(state("g3_r3ciqi/jar"), "tipped");
     ASSERT_TRUE(g.click("mg3/g3_r3ciqi/g3_shovel"));
     EXPECT_EQ(message(), text(81));
     g.advance(301);
     revisit("r3-ciqi");
     EXPECT_EQ(frame("g3_r3ciqi"), 1);
-    EXPECT_FALSE(shown("g3_r3ciqi/st1"));
+    EXPECT_EQ(state("g3_r3ciqi/jar"), "empty") << "upright again, the handle gone";
     click("g3_r3ciqi/area1");
     EXPECT_FALSE(shown("g3_r3ciqi/g3_shovel"));
 
@@ -411,8 +429,8 @@ TEST_F(Level3Puzzles, TheTrowelPotAndTheBoxRememberWhatWasTaken) {
     EXPECT_EQ(frame("g3_r3box"), 2);
     EXPECT_FALSE(shown("g3_r3box/g3_nailtool"));
     visit("r3");
-    EXPECT_FALSE(shown("g3_r3/handle"));
-    EXPECT_TRUE(shown("g3_r3/boxop"));
+    EXPECT_EQ(state("g3_r3/jar"), "empty");
+    EXPECT_EQ(state("g3_r3/boxop"), "open");
 }
 
 TEST_F(Level3Puzzles, TheSymbolWallLightsOnTheLastFivePressesAtItsNextCheck) {
@@ -527,8 +545,9 @@ TEST_F(Level3Puzzles, TheCrossButtonOpensTheStoneOnlyWithAllThreeInPlace) {
     EXPECT_EQ(frame("g3_r4st/ct"), 2);
     EXPECT_FALSE(shown("g3_r4st/ct/g3_doorkey"));
     visit("r4");
-    for (const char* s : {"star", "sun", "moon"}) EXPECT_TRUE(shown(std::string("g3_r4/") + s));
-    EXPECT_TRUE(shown("g3_r4/ststatue")) << "the statue still stands by the stone";
+    for (const char* s : {"star", "sun", "moon"})
+        EXPECT_EQ(state(std::string("g3_r4/") + s), "full");
+    EXPECT_TRUE(shown("g3_r4/g3_statue")) << "the statue still stands by the stone";
 }
 
 // The axe cuts the vines at the stone and at the door, in either order: the first cut leaves
@@ -566,9 +585,9 @@ TEST(Level3Axe, CutsTwiceInEitherOrderAndTheLastCutDecidesWhichCloseUpMovesOn) {
             ++n;
         }
         t.visit("r4");
-        EXPECT_FALSE(t.shown("g3_r4/teng1"));
-        EXPECT_FALSE(t.shown("g3_r4/teng2"));
-        EXPECT_FALSE(t.shown("r4doorf")) << "the door close-up is no longer opened from the wall";
+        EXPECT_EQ(t.state("g3_r4/teng1"), "cut");
+        EXPECT_EQ(t.state("g3_r4/teng2"), "shut");
+        EXPECT_TRUE(t.shown("r4doorf")) << "the door, drawn on the wall, still opens its close-up";
     }
 }
 
@@ -580,7 +599,7 @@ TEST_F(Level3Puzzles, LeavingDuringTheAxeAnimationStillFindsTheVinesCut) {
     g.frames(10);
     visit("r4");
     EXPECT_TRUE(shown("r4doorf"));
-    EXPECT_FALSE(shown("g3_r4/teng2"));
+    EXPECT_EQ(state("g3_r4/teng2"), "shut");
     g.frames(60);
     click("r4doorf");
     EXPECT_EQ(g.view(), "r4-doorfront");
@@ -622,55 +641,80 @@ TEST_F(Level3Puzzles, EnteringStoresTheLevelOpensOnTheFirstWallAndKeepsWhatWasDo
     ASSERT_TRUE(g.enterLevel(3));
     EXPECT_EQ(g.view(), "r1");
     EXPECT_EQ(std::get<std::string>(g.store->flushed.at("g3_curRoom")), "r4-book");
-    EXPECT_TRUE(shown("g3_r1/szbtn"));
-    EXPECT_TRUE(shown("g3_r1/pan/ct"));
+    EXPECT_EQ(state("g3_r1/szbtn"), "cross");
+    EXPECT_EQ(state("g3_r1/pan/ct"), "axe");
     visit("r1-wall");
     EXPECT_EQ(frame("g3_r1wall"), 2);
     click("g3_r1wall/szbtn");
     EXPECT_EQ(frame("g3_r1wall"), 3);
 }
 
-// A wall shows what its close-ups left behind: each case takes an item from its close-up and
-// reads the wall before and after.
+// A wall shows what its close-ups left behind: each case opens a place, takes the item from it
+// and reads the wall's thing (or the item lying there) before and after.
 TEST(Level3Walls, ShowWhatTheirCloseUpsLeftBehind) {
     struct Case {
         const char* wall;
+        std::function<void(InLevel3&)> opened;  // what opened the place, or null
         const char* taken;
-        const char* child;   // hidden before, shown after
-        const char* hidden;  // shown before, hidden after ("": none)
+        const char* path;    // the thing on the wall, or the item lying there
+        const char* before;  // its state before and after; "shown" / "gone" for an item
+        const char* after;
     };
     const Case cases[] = {
-        {"r2", "g3_eye", "g3_r2/houseop", ""},
-        {"r3", "g3_shovel", "g3_r3/tipped", "g3_r3/handle"},
-        {"r4", "g3_doorkey", "g3_r4/ctop", ""},
+        {"r1", [](InLevel3& t) { t.r().g3_r1panop = 1; }, "g3_axe", "g3_r1/pan/ct", "axe", "open"},
+        {"r1", [](InLevel3& t) { t.r().g3_zuop = 1; }, "g3_key1", "g3_r1/zuop", "key", "open"},
+        {"r1",
+         [](InLevel3& t) {
+             t.r().g3_shovelst = 1;
+             t.usedUp("g3_shovel");
+         },
+         "g3_ying", "g3_r1/wallbox", "ying", "open"},
+        {"r2", nullptr, "g3_nail", "g3_r2/nail", "nail", "hole"},
+        {"r2", nullptr, "g3_star", "g3_r2/g3_star", "shown", "gone"},
+        {"r3", nullptr, "g3_shovel", "g3_r3/jar", "full", "empty"},
+        {"r3", [](InLevel3& t) { t.usedUp("g3_key1"); }, "g3_nailtool", "g3_r3/boxop", "tool",
+         "open"},
+        {"r4", nullptr, "g3_statue", "g3_r4/g3_statue", "shown", "gone"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.wall);
+        SCOPED_TRACE(c.path);
         InLevel3 t;
+        auto look = [&t, &c] {
+            std::string want = c.before;
+            if (want == "shown" || want == "gone")
+                return std::string(t.shown(c.path) ? "shown" : "gone");
+            return t.state(c.path);
+        };
+        if (c.opened) c.opened(t);
+        t.visit("r1-pan");  // leaves the first wall, built before the place was opened
         t.visit(c.wall);
-        EXPECT_FALSE(t.shown(c.child));
-        if (*c.hidden) {
-            EXPECT_TRUE(t.shown(c.hidden));
-        }
+        EXPECT_EQ(look(), c.before);
         t.give(c.taken);
-        t.visit("r1");  // the wall is built anew on the next visit
+        t.visit("r1-pan");  // the wall is built anew on the next visit
         t.visit(c.wall);
-        EXPECT_TRUE(t.shown(c.child));
-        if (*c.hidden) {
-            EXPECT_FALSE(t.shown(c.hidden));
-        }
+        EXPECT_EQ(look(), c.after);
     }
 }
 
-// The ying sits on the birdhouse door, closed or swung open.
-TEST_F(Level3Puzzles, TheYingOnTheWallSwingsWithTheOpenedDoor) {
+// The birdhouse on the wall shows its door as the close-up opens on it: the ying on the shut
+// door, also once the eye was taken from behind it. Inside the close-up the one thing swings
+// open with the close-up's own timeline.
+TEST_F(Level3Puzzles, TheBirdhouseOnTheWallShowsTheDoorAsItsCloseUpOpensOnIt) {
+    visit("r2");
+    EXPECT_EQ(state("g3_r2/house"), "shut");
     usedUp("g3_ying");
+    visit("r2-house");
+    EXPECT_EQ(state("g3_r2house/house"), "ying");
+    click("g3_r2house/area2");
+    g.frames(10);
+    EXPECT_GT(frame("g3_r2house"), 2);
+    EXPECT_EQ(frame("g3_r2house/house"), frame("g3_r2house")) << "the door swings with the view";
+    g.frames(20);
+    EXPECT_EQ(state("g3_r2house/house"), "open");
+    pick("g3_r2house/g3_eye");
     visit("r2");
-    EXPECT_TRUE(shown("g3_r2/ying"));
-    EXPECT_EQ(frame("g3_r2/ying"), 1);
-    give("g3_eye");
-    visit("r1");
-    visit("r2");
-    EXPECT_TRUE(shown("g3_r2/ying"));
-    EXPECT_EQ(frame("g3_r2/ying"), 2);
+    EXPECT_EQ(state("g3_r2/house"), "ying");
+    visit("r2-house");
+    EXPECT_EQ(frame("g3_r2house"), 2);
+    EXPECT_EQ(state("g3_r2house/house"), "ying");
 }

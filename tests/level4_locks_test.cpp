@@ -41,7 +41,7 @@ struct Level4Locks : InLevel4, ::testing::Test {
     std::string wheels() {
         std::string s;
         for (int w = 1; w <= 4; ++w)
-            s += g.find("mg4/g4_r3ct/p" + std::to_string(w) + "/t")->text();
+            s += g.find("mg4/g4_r3ct/box/p" + std::to_string(w) + "/t")->text();
         return s;
     }
     int tile(int t) { return frame("g4_r3taitop/b" + std::to_string(t)); }
@@ -126,9 +126,9 @@ TEST_F(Level4Locks, BothDialCountsOpenTheTopWithOneMessageWithinHalfASecond) {
         p.revisit("r2-guitop");
         EXPECT_FALSE(p.shown("g4_r2guitop/g4_pick"));
         p.down();
-        EXPECT_TRUE(p.shown("g4_r2gui/yhandle")) << "the knob seen from the cabinet";
+        EXPECT_EQ(p.state("g4_r2gui/knob"), "knob") << "the knob seen from the cabinet";
         p.down();
-        EXPECT_TRUE(p.shown("g4_r2/knob")) << "and from the room";
+        EXPECT_EQ(p.state("g4_r2/knob"), "knob") << "and from the room";
     }
 }
 
@@ -162,9 +162,9 @@ TEST_F(Level4Locks, TheJoystickMovesItsStickAndForgetsEverythingButTheHandleOnLe
     const char* labels[4] = {"left", "up", "right", "down"};
     for (int d = 1; d <= 4; ++d) {
         tap("g4_r2chick/area" + std::to_string(d));
-        EXPECT_EQ(g.find("mg4/g4_r2chick/yhandle")->currentLabel(), labels[d - 1]);
+        EXPECT_EQ(g.find("mg4/g4_r2chick/owlstick/stick")->currentLabel(), labels[d - 1]);
         g.frames(8);
-        EXPECT_FALSE(g.find("mg4/g4_r2chick/yhandle")->playing()) << "back at rest";
+        EXPECT_FALSE(g.find("mg4/g4_r2chick/owlstick/stick")->playing()) << "back at rest";
     }
     moves("32341");
     g.advance(800);
@@ -172,7 +172,7 @@ TEST_F(Level4Locks, TheJoystickMovesItsStickAndForgetsEverythingButTheHandleOnLe
     EXPECT_EQ(message(), Langs::text(142));
     revisit("r2-chick");
     EXPECT_FALSE(shown("g4_r2chick/ct"));
-    EXPECT_TRUE(shown("g4_r2chick/yhandle"));
+    EXPECT_EQ(state("g4_r2chick/owlstick"), "stick");
     EXPECT_FALSE(shown("g4_r2chick/hole"));
     moves("2341");  // the moves of the last visit do not count
     g.advance(800);
@@ -182,28 +182,28 @@ TEST_F(Level4Locks, TheJoystickMovesItsStickAndForgetsEverythingButTheHandleOnLe
     EXPECT_TRUE(shown("g4_r2chick/ct"));
     EXPECT_FALSE(shown("g4_r2chick/ct/g4_metalstick")) << "opens empty once taken";
     down();
-    EXPECT_TRUE(shown("g4_r2/yhandle"));
+    EXPECT_EQ(state("owlstick"), "stick");
 }
 
 TEST_F(Level4Locks, TheWheelsStartAtZeroRunOneToNineAndOpenSilentlyOnTheCode) {
     setCode(1, 1, 1, 9);
     visit("r3-ct");
     EXPECT_EQ(wheels(), "0000");
-    for (int w = 1; w <= 3; ++w) tap("g4_r3ct/p" + std::to_string(w));
+    for (int w = 1; w <= 3; ++w) tap("g4_r3ct/box/p" + std::to_string(w));
     EXPECT_EQ(wheels(), "1110");
     revisit("r3-ct");
     EXPECT_EQ(wheels(), "1110") << "kept between visits";
-    for (int i = 0; i < 8; ++i) tap("g4_r3ct/p4");
+    for (int i = 0; i < 8; ++i) tap("g4_r3ct/box/p4");
     EXPECT_EQ(wheels(), "1118");
     EXPECT_EQ(frame("g4_r3ct"), 1);
     clearMessage();
-    tap("g4_r3ct/p4");
+    tap("g4_r3ct/box/p4");
     EXPECT_EQ(frame("g4_r3ct"), 2);
     EXPECT_EQ(r().g4_r3ctop, 1);
     EXPECT_EQ(message(), "") << "no message";
-    g.click("mg4/g4_r3ct/p1");
+    g.click("mg4/g4_r3ct/box/p1");
     EXPECT_EQ(wheels(), "1119") << "the open lock's wheels are dead";
-    EXPECT_DOUBLE_EQ(g.find("mg4/g4_r3ct/p1")->alpha(), 0.3);
+    EXPECT_DOUBLE_EQ(g.find("mg4/g4_r3ct/box/p1")->alpha(), 0.3);
     take("g4_r3ct/g4_cube");
     EXPECT_EQ(message(), Langs::text(121));
     revisit("r3-ct");
@@ -216,7 +216,7 @@ TEST_F(Level4Locks, AWheelWrapsFromNineToOneAndNeverShowsZeroAgain) {
     visit("r3-ct");
     std::string seen;
     for (int i = 0; i < 11; ++i) {
-        tap("g4_r3ct/p1");
+        tap("g4_r3ct/box/p1");
         seen += wheels().substr(0, 1);
     }
     EXPECT_EQ(seen, "12345678912");

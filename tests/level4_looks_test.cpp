@@ -80,7 +80,7 @@ TEST_F(Level4Looks, TheWallAndTheCabinetShowEachDialAtTheAngleItWasLeftAt) {
     down();
     ASSERT_EQ(g.view(), "r2-gui");
     for (auto& [view, middle] : std::vector<std::pair<std::string, std::string>>{
-             {"g4_r2gui", "yhandle/d/n"}, {"g4_r2", "knob/d/n"}}) {
+             {"g4_r2gui", "knob/d/n"}, {"g4_r2", "knob/d/n"}}) {
         if (view == "g4_r2") down();
         std::vector<double> needles;
         for (const std::string& n : {std::string("d1/n"), middle, std::string("d3/n")})

@@ -54,7 +54,7 @@ struct Player : PlaythroughPlayer {
     void codeLock() {
         wall("r3");
         open("r3ct", "r3-ct");
-        for (int w = 0; w < 4; ++w) clicks("mg4/g4_r3ct/p" + std::to_string(w + 1), code[w]);
+        for (int w = 0; w < 4; ++w) clicks("mg4/g4_r3ct/box/p" + std::to_string(w + 1), code[w]);
         take("g4_r3ct/g4_cube");
         down();
     }

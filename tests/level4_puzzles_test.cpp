@@ -71,7 +71,7 @@ TEST_F(Level4Puzzles, TheWingTurnsThePlateAndTheKeyWaitsEvenWhenTheAnimationWasL
     EXPECT_EQ(frame("g4_r1a2"), 20);
     EXPECT_FALSE(shown("g4_r1a2/g4_key1"));
     down();
-    EXPECT_TRUE(shown("g4_r1/wing")) << "the wall shows the wing installed";
+    EXPECT_EQ(state("owlwing"), "open") << "the wall shows the wing installed";
 }
 
 TEST_F(Level4Puzzles, TheFloorLidComesBackClosedAndOpensOnTheStarPlateOrItsEmptyPlace) {
@@ -90,12 +90,12 @@ TEST_F(Level4Puzzles, TheFloorLidComesBackClosedAndOpensOnTheStarPlateOrItsEmpty
     EXPECT_EQ(frame("g4_r1floor"), 21);
     EXPECT_FALSE(shown("g4_r1floor/g4_stars"));
     down();
-    EXPECT_EQ(frame("g4_r1/lid"), 3) << "the wall shows the opened lid once the plate is out";
+    EXPECT_EQ(state("floorlid"), "open") << "the wall shows the opened lid once the plate is out";
 }
 
 TEST_F(Level4Puzzles, TheWallsDropWhatWasTakenAndKeepWhatWasOpened) {
     EXPECT_TRUE(shown("g4_r1/paper"));
-    EXPECT_EQ(frame("g4_r1/lid"), 1);
+    EXPECT_EQ(state("floorlid"), "bolted");
     visit("r1-doortop");
     take("g4_r1top/g4_paper");
     down();
@@ -103,20 +103,20 @@ TEST_F(Level4Puzzles, TheWallsDropWhatWasTakenAndKeepWhatWasOpened) {
     r().item("g4_mallet")->puton = true;
     wall("r2");
     wall("r1");
-    EXPECT_EQ(frame("g4_r1/lid"), 2) << "the broken bolt, the lid not yet opened";
+    EXPECT_EQ(state("floorlid"), "broken") << "the broken bolt, the lid not yet opened";
 
     r().g4_r3ctop = 1;
     wall("r3");
-    EXPECT_EQ(frame("g4_r3/box"), 2);
-    EXPECT_TRUE(shown("g4_r3/box/cube"));
-    EXPECT_FALSE(shown("g4_r3/drawer"));
-    EXPECT_TRUE(shown("g4_r3/ghost")) << "the pedestal shows the figure's outline";
+    EXPECT_EQ(state("g4_r3/box"), "open");
+    EXPECT_TRUE(shown("g4_r3/g4_cube"));
+    EXPECT_NE(state("desk"), "open");
+    EXPECT_EQ(state("pedestal"), "empty") << "the pedestal shows the figure's outline";
     give("g4_cube");
     give("g4_wing");
     wall("r4");
     wall("r3");
-    EXPECT_FALSE(shown("g4_r3/box/cube")) << "the block left the open box";
-    EXPECT_TRUE(shown("g4_r3/drawer")) << "the desk's drawer stays open once the wing is out";
+    EXPECT_FALSE(shown("g4_r3/g4_cube")) << "the block left the open box";
+    EXPECT_EQ(state("desk"), "open") << "the desk's drawer stays open once the wing is out";
 }
 
 TEST_F(Level4Puzzles, TheDoorStaysOpenOnReturnAndTheScrollIsNeverUsedUp) {
@@ -159,9 +159,9 @@ TEST_F(Level4Puzzles, ThePickFreesTheStoneInOneStepWithOneAward) {
     EXPECT_EQ(frame("g4_r2c"), 2);
     EXPECT_FALSE(clickable("g4_r2c/area1"));
     down();
-    EXPECT_TRUE(shown("g4_r2tan/st0"));
+    EXPECT_EQ(state("nook"), "empty");
     down();
-    EXPECT_TRUE(shown("g4_r2/st0"));
+    EXPECT_EQ(state("nook"), "empty");
 }
 
 TEST_F(Level4Puzzles, TheChestButtonShowsTheSameDigitsOnEveryVisitAndForgetsItWasPressed) {
@@ -185,7 +185,7 @@ TEST_F(Level4Puzzles, TheChestButtonShowsTheSameDigitsOnEveryVisitAndForgetsItWa
 
 TEST_F(Level4Puzzles, BoxesOfTheFourthWallReplayTheirPressOnEveryVisit) {
     wall("r4");
-    EXPECT_FALSE(shown("g4_r4/drawer"));
+    EXPECT_EQ(state("wallsafe"), "empty");
     struct Case {
         std::string view, clip, item, prize;
     };
@@ -211,23 +211,21 @@ TEST_F(Level4Puzzles, BoxesOfTheFourthWallReplayTheirPressOnEveryVisit) {
         EXPECT_FALSE(shown(c.clip + "/" + c.prize)) << "its empty place once taken";
         down();
     }
-    EXPECT_TRUE(shown("g4_r4/cube"));
-    EXPECT_TRUE(shown("g4_r4/drawer")) << "the drawer's handle beside the placed block";
-    EXPECT_TRUE(shown("g4_r4/stars"));
+    EXPECT_EQ(state("wallsafe"), "open") << "the block placed, its drawer out once emptied";
+    EXPECT_EQ(state("starbox"), "open") << "the plate placed, the box open once emptied";
 }
 
 TEST_F(Level4Puzzles, TheStarBoxShowsItsClaspUntilTheKnobIsTakenHereAndOnTheWall) {
     wall("r4");
-    EXPECT_FALSE(shown("g4_r4/boxopen"));
+    EXPECT_EQ(state("starbox"), "empty");
     give("g4_stars");
     visit("r4-box");
     use("g4_stars", "mg4/g4_r4box/area1");
-    EXPECT_TRUE(shown("g4_r4box/clasp"));
-    EXPECT_FALSE(shown("g4_r4box/opened"));
+    EXPECT_EQ(state("starbox"), "placed") << "its clasp shut";
     revisit("r4-box");
-    EXPECT_TRUE(shown("g4_r4box/clasp")) << "pressed or not, the knob is still inside";
+    EXPECT_EQ(state("starbox"), "placed") << "pressed or not, the knob is still inside";
     down();
-    EXPECT_FALSE(shown("g4_r4/boxopen"));
+    EXPECT_EQ(state("starbox"), "placed");
     visit("r4-box");
     tap("g4_r4box/area2");
     g.frames(9);
@@ -238,11 +236,10 @@ TEST_F(Level4Puzzles, TheStarBoxShowsItsClaspUntilTheKnobIsTakenHereAndOnTheWall
             tap("g4_r4box/area2");
             g.frames(f - 2);
         }
-        EXPECT_FALSE(shown("g4_r4box/clasp")) << "frame " << frame("g4_r4box");
-        EXPECT_TRUE(shown("g4_r4box/opened")) << "frame " << frame("g4_r4box");
+        EXPECT_EQ(state("starbox"), "open") << "frame " << frame("g4_r4box");
     }
     down();
-    EXPECT_TRUE(shown("g4_r4/boxopen"));
+    EXPECT_EQ(state("starbox"), "open");
 }
 
 TEST_F(Level4Puzzles, TheCabinetOpensOnItsKeyAndStaysOpen) {
@@ -256,16 +253,15 @@ TEST_F(Level4Puzzles, TheCabinetOpensOnItsKeyAndStaysOpen) {
     EXPECT_EQ(frame("g4_r4gui"), 2);
     EXPECT_FALSE(shown("g4_r4gui/g4_mallet"));
     down();
-    EXPECT_TRUE(shown("g4_r4/guiopen"));
+    EXPECT_EQ(state("cabinet"), "open");
 }
 
 TEST_F(Level4Puzzles, TheRunningWheelStopsOnTheStoneAndGivesItsHandleOnce) {
     wall("r4");
-    int lun = frame("g4_r4/lun");
+    int lun = frame("wheel/lun");
     g.frames(3);
-    EXPECT_NE(frame("g4_r4/lun"), lun) << "the wall's wheel runs";
-    EXPECT_FALSE(shown("g4_r4/stoneon"));
-    EXPECT_FALSE(shown("g4_r4/handle0")) << "the handle turns with the wheel";
+    EXPECT_NE(frame("wheel/lun"), lun) << "the wall's wheel runs";
+    EXPECT_EQ(state("wheel"), "running") << "no stone in it, the handle turns with the wheel";
     visit("r4-tf");
     int at = frame("g4_r4tf");
     g.frames(3);
@@ -276,7 +272,7 @@ TEST_F(Level4Puzzles, TheRunningWheelStopsOnTheStoneAndGivesItsHandleOnce) {
     EXPECT_EQ(frame("g4_r4tf"), 1);
     g.frames(5);
     EXPECT_EQ(frame("g4_r4tf"), 1) << "stopped";
-    EXPECT_TRUE(shown("g4_r4tf/stone"));
+    EXPECT_EQ(state("wheel"), "stopped") << "the stone in its socket";
     take("g4_r4tf/area2");
     EXPECT_EQ(message(), Langs::text(140));
     EXPECT_TRUE(r().found("g4_yhandle"));
@@ -292,13 +288,9 @@ TEST_F(Level4Puzzles, TheRunningWheelStopsOnTheStoneAndGivesItsHandleOnce) {
     revisit("r4-tf");
     g.frames(5);
     EXPECT_EQ(frame("g4_r4tf"), 1);
-    EXPECT_TRUE(shown("g4_r4tf/yhandle0"));
+    EXPECT_EQ(state("wheel"), "taken");
     down();
-    EXPECT_EQ(frame("g4_r4/lun"), 1);
-    g.frames(3);
-    EXPECT_EQ(frame("g4_r4/lun"), 1);
-    EXPECT_TRUE(shown("g4_r4/stoneon"));
-    EXPECT_TRUE(shown("g4_r4/handle0")) << "and is gone from it once taken";
+    EXPECT_EQ(state("wheel"), "taken") << "stopped, and the handle gone from it once taken";
 }
 
 TEST(Level4Wheel, TheStoneStopsTheWheelWhereverItsLoopStands) {
@@ -318,14 +310,14 @@ TEST(Level4Wheel, TheStoneStopsTheWheelWhereverItsLoopStands) {
 
 TEST_F(Level4Puzzles, TheStickMechanismRemembersThePressAndTheWallFollowsEveryStage) {
     wall("r4");
-    EXPECT_EQ(frame("g4_r4/mtk"), 1);
+    EXPECT_EQ(state("stickbox"), "empty");
     give("g4_metalstick");
     visit("r4-d");
     use("g4_metalstick", "mg4/g4_r4d/area1");
     revisit("r4-d");
     EXPECT_EQ(frame("g4_r4d"), 2);
     down();
-    EXPECT_EQ(frame("g4_r4/mtk"), 2);
+    EXPECT_EQ(state("stickbox"), "stick");
     visit("r4-d");
     tap("g4_r4d/area2");
     EXPECT_EQ(r().g4mtk_click, 1) << "set at the press";
@@ -333,7 +325,8 @@ TEST_F(Level4Puzzles, TheStickMechanismRemembersThePressAndTheWallFollowsEverySt
     revisit("r4-d");  // left during the animation
     EXPECT_EQ(frame("g4_r4d"), 30);
     down();
-    EXPECT_EQ(frame("g4_r4/mtk"), 3);
+    EXPECT_EQ(state("stickbox"), "open");
+    EXPECT_TRUE(shown("g4_r4/g4_man")) << "the figure in the niche";
     visit("r4-d");
     take("g4_r4d/area3");
     EXPECT_EQ(message(), Langs::text(143));
@@ -341,9 +334,10 @@ TEST_F(Level4Puzzles, TheStickMechanismRemembersThePressAndTheWallFollowsEverySt
     g.click("mg4/g4_r4d/area3");
     g.advance(400);
     EXPECT_EQ(r().scr, score);
-    EXPECT_TRUE(shown("g4_r4d/man0"));
+    EXPECT_FALSE(shown("g4_r4d/area3")) << "its empty place";
     down();
-    EXPECT_EQ(frame("g4_r4/mtk"), 4);
+    EXPECT_EQ(state("stickbox"), "open");
+    EXPECT_FALSE(shown("g4_r4/g4_man"));
 }
 
 TEST_F(Level4Puzzles, TheDeskAndTheFigureMustBePressedAgainAfterAVisit) {
@@ -380,9 +374,8 @@ TEST_F(Level4Puzzles, TheDeskAndTheFigureMustBePressedAgainAfterAVisit) {
     EXPECT_EQ(g.view(), "r3-gui");
     EXPECT_EQ(frame("g4_r3tai"), 2);
     down();
-    EXPECT_TRUE(shown("g4_r3/man"));
-    EXPECT_FALSE(shown("g4_r3/ghost")) << "the figure stands where its outline was";
-    EXPECT_TRUE(shown("g4_r3/halfy"));
+    EXPECT_EQ(state("pedestal"), "placed") << "the figure stands where its outline was";
+    EXPECT_NE(state("desk"), "empty") << "the semicircle in its groove";
 }
 
 TEST_F(Level4Puzzles, ClicksDuringAFlightReachNothing) {

@@ -324,6 +324,48 @@ TEST(Input, BlockingStopsEveryClickAndDoubleClicksNeedTheSameClipInTime) {
     EXPECT_EQ(clicks, 4);
 }
 
+TEST(Input, AClickThatReachesNothingIsReportedAsMissedOnlyWhenPressAndReleaseMissBoth) {
+    struct Case {
+        const char* what;
+        Point down, up;
+        bool blocked;
+        bool missed;
+    };
+    // "under" takes clicks at 0..100; the cover picture at 400..500 takes none; x 150 is bare.
+    const Case cases[] = {
+        {"pressed and released on bare stage", {150, 50}, {160, 60}, false, true},
+        {"pressed and released on a picture that takes no click",
+         {450, 50},
+         {450, 50},
+         false,
+         true},
+        {"pressed on nothing, released on a clip", {150, 50}, {50, 50}, false, false},
+        {"pressed on a clip, released on nothing", {50, 50}, {150, 50}, false, false},
+        {"a click on a clip", {50, 50}, {50, 50}, false, false},
+        {"input blocked", {150, 50}, {150, 50}, true, false},
+    };
+    for (const Case& k : cases) {
+        Fixture f(kButtons);
+        Clip& root = f.start();
+        int clicks = 0;
+        std::vector<std::string> missed;
+        root.at("under").setOnClick([&] { ++clicks; });
+        f.stage->setOnMissedClick([&](Point p) {
+            missed.push_back(std::to_string(int(p.x)) + "," + std::to_string(int(p.y)));
+        });
+        f.stage->setInputBlocked(k.blocked);
+        f.stage->pointerDown(k.down);
+        f.stage->pointerUp(k.up);
+        std::vector<std::string> want;
+        if (k.missed)
+            want.push_back(std::to_string(int(k.up.x)) + "," + std::to_string(int(k.up.y)));
+        EXPECT_EQ(missed, want) << k.what;
+        EXPECT_EQ(clicks, k.down.x == 50 && k.up.x == 50 && !k.blocked ? 1 : 0) << k.what;
+        EXPECT_EQ(f.stage->leafAt({450, 50}), root.child("cover")) << "the topmost picture";
+        EXPECT_EQ(f.stage->leafAt({150, 50}), nullptr);
+    }
+}
+
 TEST(Input, AMissingChildIsReportedOnceAndActedOnHarmlessly) {
     Fixture f(kButtons);
     Clip& root = f.start();

@@ -269,6 +269,8 @@ TEST(SaveStoreBadInput, ASecondCopyPlaysWithoutSaving) {
         EXPECT_EQ(log2.lines.size(), 1u);
         second.set("level_ok", std::int64_t{4});
         second.flush();
+        second.erase("level_ok");  // as the run's key is when a run ends
+        second.flush();
         second.clear();
         expectSavedAs(dir, {{"level_ok", kTwo}});
     }

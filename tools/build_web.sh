@@ -15,4 +15,5 @@ trap 'rm -f "$log"' EXIT
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFC_TESTS=OFF -DFC_BENCH=OFF \
     > "$log" 2>&1 || { cat "$log" >&2; exit 1; }
 cmake --build "$build" -j6
+tools/finish_web.sh "$build/web"
 echo "web page: $build/web/index.html"

@@ -16,6 +16,7 @@ Usage (from the repository root):
 
     python3 tools/make_sounds.py            # writes content/sound/*.ogg
     python3 tools/make_sounds.py --jobs 1   # render serially
+    python3 tools/make_sounds.py --only thud  # render only the named sounds
 
 The output is deterministic: every random choice comes from a seeded
 generator, so re-running the script only differs by encoder details.
@@ -797,6 +798,34 @@ def render_getitem(path):
 
 
 # ---------------------------------------------------------------------------
+# The wordless "no": a short, soft, low thud, like knocking on a wooden door
+# with the flat of the hand.  Kept well below the other sounds.
+# ---------------------------------------------------------------------------
+
+THUD_PEAK_DBFS = -14.0
+
+
+def render_thud(path):
+    n = int(0.22 * SR)
+    lead = int(0.005 * SR)
+    body_n = n - lead
+    # A sine whose pitch falls quickly from 150 Hz to 68 Hz: the knock's body.
+    f_env = decay_env(body_n, 0.025, 82.0)
+    freqs = list(map(add, f_env, repeat(68.0)))
+    phase = list(accumulate(map(mul, freqs, repeat(TAU / SR))))
+    body = list(map(mul, map(math.sin, phase), decay_env(body_n, 0.045)))
+    # A muffled touch of noise for the contact, gone in a few milliseconds.
+    rng = random.Random(5505)
+    touch = one_pole(one_pole(noise(body_n, rng), 500.0, circular=False), 500.0, circular=False)
+    touch = list(map(mul, touch, decay_env(body_n, 0.006, 1.6)))
+    mono = [0.0] * lead + list(map(add, body, touch))
+    mono = one_pole(mono, 900.0, circular=False)
+    ramp_in(mono, int(0.001 * SR))
+    ramp_out(mono, int(0.08 * SR))
+    return write_wav(path, mono, list(mono), THUD_PEAK_DBFS)
+
+
+# ---------------------------------------------------------------------------
 
 JOBS = [
     ("bgm1", render_bgm1, "The Study"),
@@ -804,6 +833,7 @@ JOBS = [
     ("bgm3", render_bgm3, "The Crypt"),
     ("bgm4", render_bgm4, "The Last Door"),
     ("getitem", render_getitem, "Item pickup"),
+    ("thud", render_thud, "No"),
 ]
 
 
@@ -827,6 +857,8 @@ def main():
     parser = argparse.ArgumentParser(description="Render the Four Chambers sound assets.")
     parser.add_argument("--jobs", type=int, default=len(JOBS),
                         help="number of tracks rendered in parallel (default: all)")
+    parser.add_argument("--only", nargs="+", metavar="NAME", choices=[j[0] for j in JOBS],
+                        help="render only these sounds (default: all)")
     args = parser.parse_args()
 
     if shutil.which("oggenc") is None:
@@ -834,7 +866,7 @@ def main():
     os.makedirs(OUT_DIR, exist_ok=True)
 
     with tempfile.TemporaryDirectory(prefix="fc_sounds_") as tmp_dir:
-        work = [(name, tmp_dir) for name, _, _ in JOBS]
+        work = [(name, tmp_dir) for name, _, _ in JOBS if not args.only or name in args.only]
         if args.jobs > 1:
             import multiprocessing
             with multiprocessing.Pool(min(args.jobs, len(work))) as pool:

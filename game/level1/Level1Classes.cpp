@@ -8,15 +8,11 @@
 #include "g1r1frame.h"
 #include "g1r1frameop.h"
 #include "g1r1stone.h"
-#include "g1r2.h"
 #include "g1r2dun.h"
-#include "g1r2guitop.h"
 #include "g1r2metal.h"
 #include "g1r2top2.h"
-#include "g1r3.h"
 #include "g1r33jiao.h"
 #include "g1r3gui.h"
-#include "g1r4.h"
 #include "g1r4gui.h"
 #include "g1r4wb.h"
 #include "g1rdoorin.h"
@@ -34,18 +30,7 @@
 namespace fc {
 
 void registerLevel1Classes(ClassRegistry& r) {
-    r.add<g1r1>("g1r1", {{"arr1", ""},
-                         {"sz", ""},
-                         {"scr", ""},
-                         {"scr/s1", ""},
-                         {"scr/s2", ""},
-                         {"scr/s3", ""},
-                         {"scr/s4", ""},
-                         {"ct", ""},
-                         {"doorwu", ""},
-                         {"doorop", ""},
-                         {"framebare", ""},
-                         {"frameop", ""}});
+    r.add<g1r1>("g1r1", {{"doorwu", ""}, {"doorop", ""}});
     r.add<g1r1stone>("g1r1stone", {{"sz", ""},
                                    {"sz/area1", ""},
                                    {"scr", ""},
@@ -65,13 +50,6 @@ void registerLevel1Classes(ClassRegistry& r) {
     r.add<g1r1doorfront>("g1r1doorfront", {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}});
     r.add<g1rdoorin>("g1rdoorin", {{"doorop", ""}, {"lockarea", ""}, {"brick", ""}});
     r.add<brickmove>("brickmove", {{"area1", "1"}, {"g1_doorkey", "2"}});
-    r.add<g1r2>("g1r2", {{"dun", ""},
-                         {"handle", ""},
-                         {"metalpieceon", ""},
-                         {"gtbox", ""},
-                         {"winbar", ""},
-                         {"winop", ""}});
-    r.add<g1r2guitop>("g1r2guitop", {{"boxop", ""}});
     r.add<R2guitop2>("R2guitop2", {{"g1_key1", "1"}});
     r.add<r2gui>("r2gui", {{"guiHandle", "1"}, {"guice", "1"}, {"stickend", ""}});
     r.add<r2guice>("r2guice", {{"g1_stick", "1"}});
@@ -79,16 +57,11 @@ void registerLevel1Classes(ClassRegistry& r) {
         "mc_r2_tongs",
         {{"area1", ""}, {"area2", ""}, {"area1", "6"}, {"area2", "6"}, {"g1_salun", "6"}});
     r.add<g1r2dun>("g1r2dun", {{"dun", "1"}, {"g1_arrow", "60"}});
-    r.add<g1r2metal>("g1r2metal", {{"area1", "1"},
-                                   {"area2", "1"},
-                                   {"metalpiece", "1"},
-                                   {"handle", "1"},
-                                   {"g1_metalpiece2", "17"}});
+    r.add<g1r2metal>("g1r2metal",
+                     {{"area1", "1"}, {"area2", "1"}, {"handle", "1"}, {"g1_metalpiece2", "17"}});
     r.add<g1rtopwin>("g1rtopwin", {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}, {"area4", "4"}});
     r.add<g1r2top2>("g1r2top2", {{"g1_bricks", ""}});
-    r.add<g1r3>("g1r3",
-                {{"gai", ""}, {"hn1", ""}, {"hn2", ""}, {"hn3", ""}, {"ct", ""}, {"boxop", ""}});
-    r.add<mcr33jop>("mcr33jop", {{"wuqi", ""}});
+    r.add<mcr33jop>("mcr33jop", {{"g1_wuqi", ""}});
     r.add<g1r3gui>("g1r3gui", {{"a1", ""},
                                {"a2", ""},
                                {"a3", ""},
@@ -100,7 +73,6 @@ void registerLevel1Classes(ClassRegistry& r) {
     r.add<g1r33jiao>("g1r33jiao", {{"h1", ""}, {"h2", ""}, {"h3", ""}, {"area1", ""}, {"ct", ""}});
     r.add<r33jopct>("r33jopct", {{"g1_wuqi", ""}});
     r.add<g1_r3box>("g1_r3box", {{"lock", "1"}, {"g1_bangtou", "2"}, {"lock2", "2"}});
-    r.add<g1r4>("g1r4", {{"wq", ""}, {"tfg", ""}, {"ctop", ""}});
     r.add<g1r4gui>("g1r4gui", {{"btn1", ""},
                                {"btn2", ""},
                                {"btn3", ""},

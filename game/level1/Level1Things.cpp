@@ -1,9 +1,66 @@
 // The things of chamber I and the state each shows (see Thing.h).
+#include <string>
+
 #include "MainGame.h"
 #include "ThingStates.h"
 
 namespace fc {
 
-void registerLevel1Things(ThingStates& /*t*/) {}
+void registerLevel1Things(ThingStates& t) {
+    // Wall r1: the board with the arrow, its four buttons' cover and its compartment.
+    t.add("g1_board_arrow", [](const MainGame& r) { return r.usedUp("g1_arrow") ? "in" : "bare"; });
+    t.add("g1_board_cover",
+          [](const MainGame& r) { return r.usedUp("g1_arrow") ? "open" : "covered"; });
+    // The code opens the compartment for that visit; once its sheet is taken it stays open.
+    t.add("g1_board_nook",
+          [](const MainGame& r) { return r.found("g1_metalpiece") ? "open" : "closed"; });
+    // The stone: the cross in its groove, the four dials it brings up, the drawer they open.
+    t.add("g1_stone_cross",
+          [](const MainGame& r) { return r.usedUp("g1_shizi") ? "in" : "empty"; });
+    const int MainGame::*dials[4] = {&MainGame::scr_i1, &MainGame::scr_i2, &MainGame::scr_i3,
+                                     &MainGame::scr_i4};
+    for (int i = 0; i < 4; ++i)
+        t.add("g1_stone_dial" + std::to_string(i + 1), [dial = dials[i]](const MainGame& r) {
+            return r.usedUp("g1_shizi") ? std::to_string(r.*dial) : std::string("none");
+        });
+    t.add("g1_stone_drawer", [](const MainGame& r) { return r.stone_op == 1 ? "open" : "closed"; });
+    // Wall r2.
+    t.add("g1_shield", [](const MainGame& r) { return r.usedUp("g1_stick") ? "broken" : "whole"; });
+    t.add("g1_press", [](const MainGame& r) {
+        if (r.handle_click == 1) return "pressed";
+        bool sheet = r.usedUp("g1_metalpiece"), wrench = r.usedUp("g1_handle");
+        return sheet && wrench ? "both" : sheet ? "sheet" : wrench ? "wrench" : "empty";
+    });
+    t.add("g1_wardrobe_gap",
+          [](const MainGame& r) { return r.found("g1_stick") ? "bare" : "stick"; });
+    // The chest stands open once its key has been taken out.
+    t.add("g1_topbox", [](const MainGame& r) { return r.found("g1_key1") ? "open" : "closed"; });
+    // The window's close-up shuts its leaf again on every visit: only the bar stays off.
+    t.add("g1_shutter",
+          [](const MainGame& r) { return r.usedUp("g1_metalpiece2") ? "shut" : "barred"; });
+    // Wall r3: the cabinet's lid and the four arrows on its front, the three sliders and
+    // the compartment they open.
+    t.add("g1_cabinet_lid",
+          [](const MainGame& r) { return r.g1r3gui_op == 1 ? "open" : "closed"; });
+    const int MainGame::*arrows[4] = {&MainGame::arr_i1, &MainGame::arr_i2, &MainGame::arr_i3,
+                                      &MainGame::arr_i4};
+    for (int i = 0; i < 4; ++i)
+        t.add("g1_cabinet_arrow" + std::to_string(i + 1),
+              [arrow = arrows[i]](const MainGame& r) { return std::to_string(r.*arrow); });
+    const int MainGame::*sliders[3] = {&MainGame::hn_1, &MainGame::hn_2, &MainGame::hn_3};
+    for (int i = 0; i < 3; ++i)
+        t.add("g1_slider" + std::to_string(i + 1), [i, slider = sliders[i]](const MainGame& r) {
+            // The first slider is missing until it is put in.
+            return i == 0 && !r.usedUp("g1_huaniu") ? std::string("none")
+                                                    : std::to_string(r.*slider);
+        });
+    t.add("g1_slider_nook", [](const MainGame& r) { return r.r3j_op == 1 ? "open" : "closed"; });
+    // Wall r4: the weapon on its board, the vent's cover, the button cabinet's compartment.
+    t.add("g1_weaponboard",
+          [](const MainGame& r) { return r.usedUp("g1_wuqi") ? "hung" : "empty"; });
+    t.add("g1_vent", [](const MainGame& r) { return r.usedUp("g1_pick") ? "open" : "closed"; });
+    t.add("g1_button_nook",
+          [](const MainGame& r) { return r.g1r4gui_op == 1 ? "open" : "closed"; });
+}
 
 }  // namespace fc

@@ -26,10 +26,7 @@ void g1r1stone::setup() {
             },
             16);
     }
-    if (root().stone_op == 1) {
-        showIf("ct", true);
-    } else {
-        showIf("ct", false);
+    if (root().stone_op != 1) {
         watch(
             500,
             [this] {
@@ -38,17 +35,15 @@ void g1r1stone::setup() {
             },
             [this] {
                 root().stone_op = 1;
-                showIf("ct", true);
+                if (!found("g1_huaniu")) showIf("ct/g1_huaniu", true);
                 say(18);
             });
     }
     for (int i = 0; i < 4; ++i) {
         std::string dial = "scr/s" + std::to_string(i + 1);
-        showFrame(dial, *dialField(root(), i));
-        at(dial).setOnClick([this, i, dial] {
+        at(dial).setOnClick([this, i] {
             int* field = dialField(root(), i);
             *field = nextInCycle(*field, 6);
-            showFrame(dial, *field);
         });
     }
 }

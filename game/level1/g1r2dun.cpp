@@ -15,7 +15,10 @@ void g1r2dun::setup() {
         return;
     }
     at("dun").setOnClick([this] {
-        if (!selected("g1_stick")) return;
+        if (!selected("g1_stick")) {
+            refuseWithoutWords();
+            return;
+        }
         if (!used("g1_bangtou")) {
             say(10);
             return;

@@ -14,12 +14,9 @@ void g1r2metal::setup() {
         gotoAndStop(kPressed);
         return;
     }
-    showIf("metalpiece", used("g1_metalpiece"));
+    // The press itself (sheet, wrench, screw) is the thing g1_press; here are its spots.
     showIf("handle", used("g1_handle"));
-    useItemOn("area1", "g1_metalpiece", 27, [this] {
-        showIf("metalpiece", true);
-        showIf("area1", false);
-    });
+    useItemOn("area1", "g1_metalpiece", 27, [this] { showIf("area1", false); });
     useItemOn("area2", "g1_handle", 28, [this] {
         showIf("handle", true);
         showIf("area2", false);

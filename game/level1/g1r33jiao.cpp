@@ -12,7 +12,6 @@ int* sliderField(MainGame& r, int i) {
 }  // namespace
 
 void g1r33jiao::setup() {
-    for (int i = 1; i <= 3; ++i) showFrame("h" + std::to_string(i), *sliderField(root(), i));
     useItemOn("area1", "g1_huaniu", 20, [this] {
         showIf("h1", true);
         showIf("area1", false);
@@ -27,10 +26,9 @@ void g1r33jiao::setup() {
     showIf("ct", false);
     for (int i = 1; i <= 3; ++i) {
         std::string slider = "h" + std::to_string(i);
-        at(slider).setOnClick([this, i, slider] {
+        at(slider).setOnClick([this, i] {
             int* field = sliderField(root(), i);
             *field = nextInCycle(*field, 4);
-            showFrame(slider, *field);
         });
     }
     watch(

@@ -1,9 +1,12 @@
 #include "mcr33jop.h"
 
+#include "MainGame.h"
+
 namespace fc {
 
 void mcr33jop::setup() {
-    showIf("wuqi", !found("g1_wuqi"));
+    // Seen from the wall, the weapon lies in the compartment once it is open, until taken.
+    showIf("g1_wuqi", root().r3j_op == 1 && !found("g1_wuqi"));
 }
 
 }  // namespace fc

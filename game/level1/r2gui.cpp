@@ -5,14 +5,14 @@
 namespace fc {
 
 void r2gui::setup() {
-    // The end of the stick shows beside the cabinet until it is taken.
+    // The end of the stick (the thing g1_wardrobe_gap) lies beside the cabinet until it is
+    // taken; it and the gap lead into the gap.
     showIf("stickend", !found("g1_stick"));
-    // The small chest on top stands open once the polished key has opened it.
-    showIf("boxop", found("g1_key1"));
     at("guiHandle").setOnClick([this] { gotoAndStop(2); });
-    at("guice").setOnClick([this] {
-        if (SceneBase* s = scene()) s->puzzleJump("r2guice");
-    });
+    for (const char* spot : {"guice", "stickend"})
+        at(spot).setOnClick([this] {
+            if (SceneBase* s = scene()) s->puzzleJump("r2guice");
+        });
 }
 
 }  // namespace fc

@@ -25,26 +25,4 @@ void Level2Clip::placeThenPlay(const std::string& item, int lang, int last,
     placeThenPress("area1", item, lang, "area2", 3);
 }
 
-void Level2Clip::showWheels() {
-    auto wheels = stoneWheels(root());
-    for (int i = 0; i < 3; ++i) showFrame("t" + std::to_string(i + 1), *wheels[i]);
-}
-
-void Level2Clip::showDigits() {
-    constexpr double kDimmed = 0.3;  // unpowered until the knob lock lights its lamp
-    auto digits = boxDigits(root());
-    double alpha = root().sbox_lt == 1 ? 1.0 : kDimmed;
-    for (int i = 0; i < 4; ++i) {
-        std::string holder = "t" + std::to_string(i + 1);
-        at(holder + "/t").setText(std::to_string(*digits[i]));
-        at(holder).setAlpha(alpha);
-    }
-}
-
-void Level2Clip::showNiche(const std::string& door, const std::string& hand) {
-    bool placed = used("g2_t");
-    showIf(door, !placed);
-    showIf(hand, placed && !found("g2_hand"));
-}
-
 }  // namespace fc

@@ -1,6 +1,5 @@
-// What the puzzle clips of chamber II share: the root's wheels and digits as arrays, the
-// close-ups that take an item and then play an animation, and the number displays that both a
-// close-up and its wall show.
+// What the puzzle clips of chamber II share: the root's wheels, digits and knobs as arrays, and
+// the close-ups that take an item and then play an animation.
 #pragma once
 
 #include <array>
@@ -25,14 +24,6 @@ class Level2Clip : public PuzzleClip {
     // Frame 1 takes `item` at `area1` (message `lang`); then `area2` of frame 2 plays on from
     // frame 3 to `last`, where the clip holds and offers `prize`.
     void placeThenPlay(const std::string& item, int lang, int last, const std::string& prize);
-    // Wheels `t1`..`t3` show the sword stone's values.
-    void showWheels();
-    // Holders `t1`..`t4` write the number lock's digits into their text fields `t`, dimmed
-    // while the lock has no power.
-    void showDigits();
-    // The niche above the pedestal: shut by `door` until the spire is placed, then open with
-    // the metal hand `hand` until it is taken.
-    void showNiche(const std::string& door, const std::string& hand);
 };
 
 }  // namespace fc

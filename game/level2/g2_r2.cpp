@@ -1,12 +1,12 @@
 #include "g2_r2.h"
 
+#include "MainGame.h"
+
 namespace fc {
 
 void g2_r2::setup() {
-    showIf("r2t", used("g2_t"));
-    showIf("sword", used("g2_sword"));
-    showIf("qian", !found("g2_tongs"));
-    showNiche("niche_door", "hand");
+    // The pincers hang on the rack until taken in its close-up.
+    root().hideIfFound(at("g2_tongs"));
 }
 
 }  // namespace fc

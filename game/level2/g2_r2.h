@@ -1,4 +1,4 @@
-// Wall view r2: the placed spire, the niche it opens and the inserted sword.
+// Wall view r2: the pincers on the rack (the spire, the niche and the chest are things).
 #pragma once
 
 #include "Level2Clip.h"

@@ -15,13 +15,11 @@ bool g2r1st::matches() const {
 }
 
 void g2r1st::setup() {
-    showWheels();
+    // The wheels are things: a click turns the stone's value and the wheel shows it.
     for (int i = 0; i < 3; ++i) {
-        std::string wheel = "t" + std::to_string(i + 1);
-        at(wheel).setOnClick([this, i, wheel] {
+        at("t" + std::to_string(i + 1)).setOnClick([this, i] {
             int* value = stoneWheels(root())[i];
             *value = nextInCycle(*value, kWheelValues);
-            showFrame(wheel, *value);
             if (!matches()) return;
             root().g2st_op = 1;
             at("sword").gotoAndPlay(2);

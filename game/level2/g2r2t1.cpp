@@ -3,9 +3,7 @@
 namespace fc {
 
 void g2r2t1::setup() {
-    // The niche in view above the mechanism opens as soon as the spire is in place.
-    showNiche("niche_door", "niche_hand");
-    setFrameScript(2, [this] { showNiche("niche_door", "niche_hand"); });
+    // The spire and the niche above it are things: placing the spire opens the niche at once.
     openedBy("area", "g2_t", 59, 2);
 }
 

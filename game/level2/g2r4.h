@@ -1,4 +1,5 @@
-// Wall view r4: the number lock's digits and the exit door with its lock.
+// Wall view r4: the exit door with its lock (the locks, the stand, the trapdoor and the brick
+// are things).
 #pragma once
 
 #include "Level2Clip.h"

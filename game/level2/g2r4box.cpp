@@ -11,17 +11,13 @@ void g2r4box::setup() {
         gotoAndStop(2);
         return;
     }
-    showDigits();
-    // Until the knob lock is solved its lamp here stays dark and the digits dim.
-    showIf("lamp", root().sbox_lt == 1);
+    // The lock, its lamp and its digits are things: dim and still until the knob lock is lit.
     for (int i = 0; i < 4; ++i) {
-        std::string holder = "t" + std::to_string(i + 1);
-        at(holder).setOnClick([this, i] {
+        at("t" + std::to_string(i + 1)).setOnClick([this, i] {
             MainGame& r = root();
             if (r.sbox_lt != 1) return;
             int* digit = boxDigits(r)[i];
             *digit = (*digit + 1) % 10;
-            showDigits();
             if (r.box_t1 != r.box_p1 || r.box_t2 != r.box_p2 || r.box_t3 != r.box_p3 ||
                 r.box_t4 != r.box_p4)
                 return;

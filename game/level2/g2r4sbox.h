@@ -16,7 +16,6 @@ class g2r4sbox : public Level2Clip {
     void setup() override;
 
   private:
-    void showKnobs();
     void onKnob(int n);
 };
 

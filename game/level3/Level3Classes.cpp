@@ -38,7 +38,7 @@ void registerLevel3Classes(ClassRegistry& r) {
 
     std::vector<ClassNeed> dials;
     for (const char* q : {"q1", "q2", "q3", "q4"}) dials.push_back({q, ""});
-    std::vector<ClassNeed> wall1 = {{"szbtn", ""}, {"wallbox", ""}, {"zuop", ""}, {"pan/ct", ""}};
+    std::vector<ClassNeed> wall1;
     for (auto& d : dials) wall1.push_back({"pan/" + d.path, ""});
     r.add<g3_r1>("g3_r1", wall1);
     dials.push_back({"ct", ""});
@@ -48,7 +48,7 @@ void registerLevel3Classes(ClassRegistry& r) {
     r.add<g3_r1wallbox>("g3_r1wallbox", {{"area1", "1"}, {"area2", "2"}, {"g3_ying", "3"}});
     r.add<g3_r1zu>("g3_r1zu", {{"c1", "1"}, {"c2", "1"}, {"c3", "1"}, {"g3_key1", "2"}});
 
-    r.add<g3_r2>("g3_r2", {{"eye", ""}, {"ying", ""}, {"nail", ""}, {"star", ""}});
+    r.add<g3_r2>("g3_r2", {{"g3_star", ""}});
     r.add<g3_r2house>("g3_r2house", {{"area1", "1"}, {"area2", "2"}, {"g3_eye", "25"}});
     r.add<g3_r2desk>("g3_r2desk", {{"area1", "1"},
                                    {"area2", "2"},
@@ -59,24 +59,17 @@ void registerLevel3Classes(ClassRegistry& r) {
     r.add<g3_r2housedown>("g3_r2housedown", {{"nail", ""}, {"g3_nail", ""}});
     r.add<g3_r2floor>("g3_r2floor", {{"g3_star", ""}});
 
-    r.add<g3_r3>("g3_r3", {{"boxop", ""}, {"handle", ""}});
-    r.add<g3_r3ciqi>("g3_r3ciqi", {{"area1", "1"}, {"st1", "1"}, {"g3_shovel", "2"}});
+    r.add<g3_r3ciqi>("g3_r3ciqi", {{"area1", "1"}, {"g3_shovel", "2"}});
     r.add<g3_r3box>("g3_r3box", {{"area1", "1"}, {"g3_nailtool", "2"}});
     std::vector<ClassNeed> symbolWall = {{"ct", ""}};
     for (int b = 1; b <= 12; ++b) symbolWall.push_back({"c" + std::to_string(b) + "/t/tt", ""});
     r.add<g3_r3wall>("g3_r3wall", symbolWall);
+    symbolWall.erase(symbolWall.begin());  // the wall shows the buttons, not the compartment
+    r.add<g3_r3>("g3_r3", symbolWall);
     r.add<g3_puz1mc>("g3_puz1mc", {{"area1", "1"}});
     r.add<g3_r3wallct>("g3_r3wallct", {{"g3_bookpage", ""}});
 
-    r.add<g3_r4>("g3_r4", {{"lock", "1"},
-                           {"doorop", "2"},
-                           {"statue", ""},
-                           {"ststatue", ""},
-                           {"teng1", ""},
-                           {"teng2", ""},
-                           {"star", ""},
-                           {"sun", ""},
-                           {"moon", ""}});
+    r.add<g3_r4>("g3_r4", {{"lock", "1"}, {"doorop", "2"}, {"g3_statue", ""}});
     r.add<g3_r4guan>("g3_r4guan",
                      {{"area1", "1"}, {"area2", "2"}, {"g3_sun", "17"}, {"g3_sun", "20"}});
     r.add<g3_r4book>(

@@ -1,9 +1,103 @@
 // The things of chamber III and the state each shows (see Thing.h).
+//
+// Several close-ups of this chamber forget on every visit what was done inside them (the jar
+// tipped over, the birdhouse door swung open, the pedestal opened, the niche behind the cross
+// opened). Their things show that state only while the close-up itself shows it; everywhere
+// else they show what the close-up will show on the next visit.
 #include "MainGame.h"
 #include "ThingStates.h"
 
 namespace fc {
 
-void registerLevel3Things(ThingStates& /*t*/) {}
+namespace {
+
+// The frame the close-up clip `clip` of the chamber's scene is on, or 0 when it is not built.
+int closeUpFrame(const MainGame& r, const char* clip) {
+    const Clip* c = r.find(std::string("mg3/") + clip);
+    return c ? c->currentFrame() : 0;
+}
+
+// Whether the axe still swings at the vines of the close-up `clip`.
+bool axeSwinging(const MainGame& r, const char* clip) {
+    const Clip* axe = r.find(std::string("mg3/") + clip + "/axemv");
+    return axe && axe->playing();
+}
+
+bool used(const MainGame& r, const char* item) {
+    return r.usedUp(item);
+}
+
+// A compartment that holds an item until it is taken.
+std::string holding(const MainGame& r, bool open, const char* item, const char* full) {
+    if (!open) return "closed";
+    return r.found(item) ? "open" : full;
+}
+
+}  // namespace
+
+void registerLevel3Things(ThingStates& t) {
+    // Wall r1: the dial plate's compartment, the cross niche, the plaster, the number box.
+    t.add("g3_panbox",
+          [](const MainGame& r) { return holding(r, r.g3_r1panop == 1, "g3_axe", "axe"); });
+    t.add("g3_crossniche", [](const MainGame& r) -> std::string {
+        if (!used(r, "g3_szbtn")) return "recess";
+        return closeUpFrame(r, "g3_r1wall") == 3 ? "open" : "cross";
+    });
+    t.add("g3_plaster", [](const MainGame& r) -> std::string {
+        if (r.g3_shovelst == 0) return "plaster";
+        if (!used(r, "g3_shovel")) return "block";
+        return r.found("g3_ying") ? "open" : "ying";
+    });
+    t.add("g3_numbox",
+          [](const MainGame& r) { return holding(r, r.g3_zuop == 1, "g3_key1", "key"); });
+    // Wall r2: the desk's socket, the birdhouse, the nail in the wall.
+    t.add("g3_deskeye",
+          [](const MainGame& r) -> std::string { return used(r, "g3_eye") ? "eye" : "empty"; });
+    t.add("g3_birdhouse", [](const MainGame& r) -> std::string {
+        if (closeUpFrame(r, "g3_r2house") >= 3) return "open";
+        return used(r, "g3_ying") ? "ying" : "shut";
+    });
+    t.add("g3_wallnail",
+          [](const MainGame& r) -> std::string { return r.found("g3_nail") ? "hole" : "nail"; });
+    // Wall r3: the tall jar and the chest.
+    t.add("g3_jar", [](const MainGame& r) -> std::string {
+        if (closeUpFrame(r, "g3_r3ciqi") == 2) return "tipped";
+        return r.found("g3_shovel") ? "empty" : "full";
+    });
+    // The symbol panel's slot opens while its close-up shows the panel lit; every visit starts
+    // with it shut.
+    t.add("g3_symslot", [](const MainGame& r) -> std::string {
+        const Clip* slot = r.find("mg3/g3r3wall/ct");
+        return slot && slot->visible() ? "open" : "closed";
+    });
+    t.add("g3_chest",
+          [](const MainGame& r) { return holding(r, used(r, "g3_key1"), "g3_nailtool", "tool"); });
+    // Wall r4: the pedestal, the stone with its vines and sockets, the exit door. The vines
+    // stay while the axe still swings at them in their close-up.
+    t.add("g3_pedestal", [](const MainGame& r) -> std::string {
+        if (closeUpFrame(r, "g3_r4guan") >= 3) return "open";
+        return used(r, "g3_statue") ? "statue" : "outline";
+    });
+    t.add("g3_stonevines", [](const MainGame& r) -> std::string {
+        return r.g3_teng1 == 1 && !axeSwinging(r, "g3_r4st") ? "cut" : "vines";
+    });
+    for (const char* s : {"star", "sun", "moon"}) {
+        std::string item = std::string("g3_") + s;
+        t.add("g3_sock_" + std::string(s), [item](const MainGame& r) -> std::string {
+            return r.usedUp(item) ? "full" : "empty";
+        });
+    }
+    // The stone's button and compartment close again on every visit, as its close-up starts.
+    t.add("g3_stonebtn", [](const MainGame& r) -> std::string {
+        return closeUpFrame(r, "g3_r4st/szbtn") == 2 ? "down" : "up";
+    });
+    t.add("g3_stonect", [](const MainGame& r) -> std::string {
+        return closeUpFrame(r, "g3_r4st/ct") == 2 ? "open" : "closed";
+    });
+    t.add("g3_door", [](const MainGame& r) -> std::string {
+        if (used(r, "g3_doorkey")) return "open";
+        return r.g3_teng2 == 1 && !axeSwinging(r, "r4df") ? "shut" : "vines";
+    });
+}
 
 }  // namespace fc

@@ -8,10 +8,6 @@ void g3_r1::setup() {
     MainGame& r = root();
     const double angles[4] = {r.g3_y1, r.g3_y2, r.g3_y3, r.g3_y4};
     for (int i = 0; i < 4; ++i) at("pan/q" + std::to_string(i + 1)).setRotation(angles[i]);
-    showIf("pan/ct", r.g3_r1panop == 1);
-    showIf("szbtn", used("g3_szbtn"));
-    showFrame("wallbox", r.g3_shovelst == 0 ? 1 : used("g3_shovel") ? 3 : 2);
-    showIf("zuop", r.g3_zuop == 1);
 }
 
 }  // namespace fc

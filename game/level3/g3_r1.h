@@ -1,4 +1,4 @@
-// Wall view r1: the dial plate as it stands and the installed cross button.
+// Wall view r1: the dials of the plate as they stand.
 #pragma once
 
 #include "PuzzleClip.h"

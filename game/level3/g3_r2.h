@@ -1,4 +1,4 @@
-// Wall view r2: the installed eye and round object, and the nail while it is in the wall.
+// Wall view r2: the star while it lies on the floor.
 #pragma once
 
 #include "PuzzleClip.h"

@@ -1,11 +1,11 @@
 #include "g3_r3.h"
 
+#include "g3_r3wall.h"
+
 namespace fc {
 
 void g3_r3::setup() {
-    showIf("boxop", used("g3_key1"));
-    showIf("handle", !found("g3_shovel"));
-    showIf("tipped", found("g3_shovel"));  // the jar was tipped over for it
+    g3_r3wall::numberButtons(*this);
 }
 
 }  // namespace fc

@@ -1,4 +1,4 @@
-// Wall view r3: the box once opened and the trowel's handle while it is in its pot.
+// Wall view r3: the symbol panel's buttons as its close-up shows them, numbers and all.
 #pragma once
 
 #include "PuzzleClip.h"

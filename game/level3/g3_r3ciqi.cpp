@@ -4,7 +4,6 @@ namespace fc {
 
 void g3_r3ciqi::setup() {
     setFrameScript(2, [this] { offerItem("g3_shovel"); });
-    showIf("st1", !found("g3_shovel"));
     at("area1").setOnClick([this] { gotoAndStop(2); });
 }
 

@@ -13,12 +13,18 @@ constexpr char kSymbol[12] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 
 constexpr int kLitButtons[5] = {2, 5, 7, 9, 11};
 }  // namespace
 
+void g3_r3wall::numberButtons(Clip& panel) {
+    for (int i = 0; i < 12; ++i)
+        if (Clip* label = panel.find("c" + std::to_string(i + 1) + "/t/tt"))
+            label->setText(std::to_string(kNumber[i]));
+}
+
 void g3_r3wall::setup() {
     MainGame& r = root();
     showIf("ct", false);
+    numberButtons(*this);
     for (int i = 0; i < 12; ++i) {
         std::string button = "c" + std::to_string(i + 1);
-        at(button + "/t/tt").setText(std::to_string(kNumber[i]));
         showFrame(button, 1);
         if (auto* b = at(button).as<g3_puz1mc>()) b->st = kSymbol[i];
     }

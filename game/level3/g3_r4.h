@@ -1,4 +1,4 @@
-// Wall view r4: the door with its lock, the vines, the statue by the stone and everything placed.
+// Wall view r4: the door with its lock and the statue while it stands by the stone.
 #pragma once
 
 #include "PuzzleClip.h"

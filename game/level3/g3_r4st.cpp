@@ -19,12 +19,7 @@ void g3_r4st::setup() {
         };
         for (Socket s : {Socket{"star", 117}, Socket{"sun", 115}, Socket{"moon", 116}}) {
             std::string socket = s.name, item = std::string("g3_") + s.name;
-            if (used(item)) {
-                showFrame(socket, 2);
-                continue;
-            }
-            showFrame(socket, 1);
-            useItemOn(socket + "/area", item, s.lang, [this, socket] { showFrame(socket, 2); });
+            if (!used(item)) useItemOn(socket + "/area", item, s.lang, nullptr);
         }
     });
     if (root().g3_teng1 == 1) gotoAndStop(2);

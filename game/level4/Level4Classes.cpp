@@ -11,7 +11,6 @@
 #include "g4_r2chick.h"
 #include "g4_r2gui.h"
 #include "g4_r2guitop.h"
-#include "g4_r2tan.h"
 #include "g4_r2tanin.h"
 #include "g4_r3.h"
 #include "g4_r3ct.h"
@@ -40,54 +39,41 @@ std::vector<ClassNeed> tileNeeds() {
 
 void registerLevel4Classes(ClassRegistry& r) {
     r.add<gameScene4>("gameScene4", SceneBase::needsOf(gameScene4::levelMap()));
-    r.add<g4_r1>("g4_r1", {{"doorlock", ""}, {"dooropen", ""}, {"wing", ""}, {"lid", ""}});
+    r.add<g4_r1>("g4_r1", {{"doorlock", ""}, {"dooropen", ""}});
     r.add<g4_r1a2>("g4_r1a2", {{"area1", "1"}, {"g4_key1", "20"}});
     r.add<g4_r1top>("g4_r1top", {{"g4_paper", ""}});
     r.add<g4_r1floor>("g4_r1floor", {{"area1", "1"}, {"area2", "20"}, {"g4_stars", "21"}});
-    r.add<g4_r2>(
-        "g4_r2",
-        {{"st0", ""}, {"yhandle", ""}, {"knob", ""}, {"d1/n", ""}, {"knob/d/n", ""}, {"d3/n", ""}});
-    r.add<g4_r2tan>("g4_r2tan", {{"st0", ""}});
+    r.add<g4_r2>("g4_r2", {{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}});
     r.add<g4_r2tanin>(
         "g4_r2tanin",
         {{"btn", "1"}, {"p1/t", "10"}, {"p2/t", "10"}, {"p3/t", "10"}, {"p4/t", "10"}});
     r.add<g4_r2c>("g4_r2c", {{"area1", "1"}, {"g4_stone", "1"}});
-    r.add<g4_r2gui>("g4_r2gui", {{"yhandle", ""}, {"d1/n", ""}, {"yhandle/d/n", ""}, {"d3/n", ""}});
+    r.add<g4_r2gui>("g4_r2gui", {{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}});
     r.add<g4_r2guitop>("g4_r2guitop",
                        {{"area1", "1"}, {"q1", "1"}, {"q2", "1"}, {"q3", "1"}, {"g4_pick", "2"}});
     r.add<g4_r2chick>("g4_r2chick", {{"hole", ""},
-                                     {"yhandle", ""},
+                                     {"owlstick", ""},
                                      {"area1", ""},
                                      {"area2", ""},
                                      {"area3", ""},
                                      {"area4", ""},
                                      {"ct", ""}});
     r.add<g4_chickct>("g4_chickct", {{"g4_metalstick", ""}});
-    r.add<g4_r3>("g4_r3", {{"box", ""}, {"halfy", ""}, {"man", ""}});
-    r.add<g4_r3ct>("g4_r3ct",
-                   {{"p1/t", ""}, {"p2/t", ""}, {"p3/t", ""}, {"p4/t", ""}, {"g4_cube", "2"}});
+    r.add<g4_r3>("g4_r3", {{"box", ""}, {"g4_cube", ""}});
+    r.add<g4_r3ct>(
+        "g4_r3ct",
+        {{"box/p1/t", ""}, {"box/p2/t", ""}, {"box/p3/t", ""}, {"box/p4/t", ""}, {"g4_cube", "2"}});
     r.add<g4_r3xdesk>("g4_r3xdesk",
                       {{"area1", "1"}, {"area2", "2"}, {"wing", "25"}, {"g4_wing", "25"}});
     r.add<g4_r3tai>("g4_r3tai", {{"area1", "1"}, {"area2", "2"}, {"r3taitop", "15"}});
     r.add<g4_r3taitop>("g4_r3taitop", tileNeeds());
     r.add<g4_blocksct>("g4_blocksct", {{"g4_doorkey", "2"}});
-    r.add<g4_r4>("g4_r4", {{"guiopen", ""},
-                           {"cube", ""},
-                           {"drawer", ""},
-                           {"stars", ""},
-                           {"lun", ""},
-                           {"handle0", ""},
-                           {"stoneon", ""},
-                           {"mtk", ""}});
+    r.add<g4_r4>("g4_r4", {{"g4_man", ""}});
     r.add<g4_r4wallbox>("g4_r4wallbox", {{"area1", "1"}, {"area2", "2"}, {"g4_halfy", "10"}});
     r.add<g4_r4gui>("g4_r4gui", {{"area1", "1"}, {"g4_mallet", "2"}});
     r.add<g4_r4box>("g4_r4box", {{"area1", "1"}, {"area2", "2"}, {"g4_handle", "10"}});
-    r.add<g4_r4tf>(
-        "g4_r4tf",
-        {{"area1", ""}, {"area2", ""}, {"stone", ""}, {"yhandle0", ""}, {"g4_yhandle", ""}});
-    r.add<g4_r4d>(
-        "g4_r4d",
-        {{"area1", "1"}, {"area2", "2"}, {"area3", "30"}, {"man0", "30"}, {"g4_man", "30"}});
+    r.add<g4_r4tf>("g4_r4tf", {{"area1", ""}, {"area2", ""}, {"g4_yhandle", ""}});
+    r.add<g4_r4d>("g4_r4d", {{"area1", "1"}, {"area2", "2"}, {"area3", "30"}, {"g4_man", "30"}});
 }
 
 }  // namespace fc

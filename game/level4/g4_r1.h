@@ -1,4 +1,4 @@
-// Wall view r1: the exit door with its lock, and the wing once it is installed.
+// Wall view r1: the exit door with its lock.
 #pragma once
 
 #include "PuzzleClip.h"

@@ -1,5 +1,5 @@
-// Wall view r2: the stone gone once the pick was used, the joystick handle and the knob
-// once installed.
+// Wall view r2: the cabinet's dials turned as the root keeps them (its nook, owl and knob are
+// things).
 #pragma once
 
 #include "PuzzleClip.h"

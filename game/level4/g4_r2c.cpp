@@ -11,7 +11,10 @@ void g4_r2c::setup() {
     }
     showIf("g4_stone", false);
     at("area1").setOnClick([this] {
-        if (!selected("g4_pick")) return;
+        if (!selected("g4_pick")) {
+            refuseWithoutWords();
+            return;
+        }
         showIf("g4_stone", true);
         // The stone takes the first free slot while the pick still holds its own, so it
         // never lands where the pick was; one award, one message ("Get the stone.").

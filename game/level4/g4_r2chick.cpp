@@ -15,7 +15,6 @@ std::string area(int direction) {
 void g4_r2chick::setup() {
     bool installed = used("g4_yhandle");
     showIf("hole", !installed);
-    showIf("yhandle", installed);
     for (int d = 1; d <= 4; ++d) {
         showIf(area(d), installed);
         at(area(d)).setOnClick([this, d] { move(d); });
@@ -23,7 +22,6 @@ void g4_r2chick::setup() {
     if (!installed) {
         useItemOn("hole", "g4_yhandle", 141, [this] {
             showIf("hole", false);
-            showIf("yhandle", true);
             for (int d = 1; d <= 4; ++d) showIf(area(d), true);
         });
     }
@@ -42,7 +40,7 @@ void g4_r2chick::setup() {
 
 void g4_r2chick::move(int direction) {
     record_ += static_cast<char>('0' + direction);
-    at("yhandle").gotoAndPlay(kMoves[direction - 1]);
+    at("owlstick/stick").gotoAndPlay(kMoves[direction - 1]);
 }
 
 }  // namespace fc

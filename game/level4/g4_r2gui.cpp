@@ -5,8 +5,7 @@
 namespace fc {
 
 void g4_r2gui::setup() {
-    showIf("yhandle", used("g4_handle"));
-    showCabinetDials(*this, root(), {"d1/n", "yhandle/d/n", "d3/n"});
+    showCabinetDials(*this, root(), {"d1/n", "knob/d/n", "d3/n"});
 }
 
 }  // namespace fc

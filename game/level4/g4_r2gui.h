@@ -1,4 +1,4 @@
-// Close-up of the brass instrument cabinet; the knob shows once installed on its top.
+// Close-up of the brass instrument cabinet: its dials turned as the root keeps them.
 #pragma once
 
 #include "PuzzleClip.h"

@@ -1,4 +1,4 @@
-// Wall view r3: what its close-ups have opened or placed, seen from the room.
+// Wall view r3: the number lock's digits and the block lying in the open box.
 #pragma once
 
 #include "PuzzleClip.h"

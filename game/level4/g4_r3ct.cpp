@@ -1,12 +1,13 @@
 #include "g4_r3ct.h"
 
 #include "MainGame.h"
+#include "NumberLock.h"
 
 namespace fc {
 
 namespace {
 std::string wheel(int w) {
-    return "p" + std::to_string(w);
+    return "box/p" + std::to_string(w);
 }
 int& setting(MainGame& r, int w) {
     int* wheels[4] = {&r.g4ct_1, &r.g4ct_2, &r.g4ct_3, &r.g4ct_4};
@@ -20,17 +21,12 @@ bool codeSet(const MainGame& r) {
 
 void g4_r3ct::setup() {
     setFrameScript(2, [this] {
-        // Open: the wheels are greyed and dead.
-        for (int w = 1; w <= 4; ++w) {
-            at(wheel(w)).setAlpha(0.3);
-            at(wheel(w)).setOnClick(nullptr);
-        }
+        // Open: the wheels are dead (the box greys them).
+        for (int w = 1; w <= 4; ++w) at(wheel(w)).setOnClick(nullptr);
         offerItem("g4_cube");
     });
-    for (int w = 1; w <= 4; ++w) {
-        at(wheel(w) + "/t").setText(std::to_string(setting(root(), w)));
-        at(wheel(w)).setOnClick([this, w] { advance(w); });
-    }
+    showNumberLock(*this, root());
+    for (int w = 1; w <= 4; ++w) at(wheel(w)).setOnClick([this, w] { advance(w); });
     if (root().g4_r3ctop == 1) gotoAndStop(2);
 }
 

@@ -1,4 +1,5 @@
-// Wall view r4: the placed block, the star plate, the running wheel and the stick mechanism.
+// Wall view r4: the figure lying in the stick box's niche (its cabinet, safe, box, wheel and
+// stick box are things).
 #pragma once
 
 #include "PuzzleClip.h"

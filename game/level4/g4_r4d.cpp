@@ -18,7 +18,7 @@ void g4_r4d::setup() {
     });
     setFrameScript(kOpen, [this] {
         stop();
-        takeFromPlace("area3", "g4_man", "man0");
+        takeFromPlace("area3", "g4_man", "");
     });
     if (used("g4_metalstick")) {
         gotoAndStop(root().g4mtk_click == 1 ? kOpen : kInstalled);

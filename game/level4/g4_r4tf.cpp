@@ -3,8 +3,9 @@
 namespace fc {
 
 void g4_r4tf::setup() {
-    // Frame 1 is the wheel at rest; the clip loops through the running wheel until the stone
-    // is in, and this script runs on building and each time the loop passes frame 1.
+    // Frame 1 is the wheel at rest; the clip loops while the wheel runs (the wheel itself is
+    // a thing) until the stone is in, and this script runs on building and each time the loop
+    // passes frame 1.
     setFrameScript(1, [this] { onRestFrame(); });
     useItemOn(
         "area1", "g4_stone", 139,
@@ -21,13 +22,10 @@ void g4_r4tf::onRestFrame() {
     if (used("g4_stone")) {
         stop();
         showIf("area1", false);
-        showIf("stone", true);
-        takeFromPlace("area2", "g4_yhandle", "yhandle0");
+        takeFromPlace("area2", "g4_yhandle", "");
     } else {
         showIf("g4_yhandle", false);
         showIf("area2", false);
-        showIf("stone", false);
-        showIf("yhandle0", false);
         play();
     }
 }

@@ -39,10 +39,39 @@ void SceneBase::initGame() {
     MainGame& r = root();
     const ViewMap& map = viewMap();
     if (map.level > 1) r.storeWrite("curlevel", std::int64_t{map.level});
+    // A chamber restored from the saved run opens on the view it was left on.
+    std::string view = "r1";
+    if (r.run().reopens(map.level)) view = reopenable(r.storeText(map.saveKey).value_or("r1"));
     if (!r.storeText(map.saveKey)) r.storeWrite(map.saveKey, std::string("r1"));
-    curRoom = "r1";
     initArrowEvent();
-    gotoAndStop("r1");
+    show(view);
+}
+
+bool SceneBase::isWall(const std::string& label) {
+    return std::find(std::begin(kWalls), std::end(kWalls), label) != std::end(kWalls);
+}
+
+std::string SceneBase::reopenable(const std::string& stored) const {
+    const ViewMap& map = viewMap();
+    // A close-up opens again if a hotspot opens it and its down arrow leads back; one that
+    // only a puzzle jumps to (its entry script sets the view) would open out of its story,
+    // so the way back is taken instead, up to the wall.
+    auto openedByHotspot = [&](const std::string& v) {
+        for (auto& [view, spots] : map.hotspots)
+            for (auto& [spot, target] : spots)
+                if (target == v) return true;
+        return false;
+    };
+    std::string v = stored;
+    for (std::size_t hops = 0; hops <= map.parentOf.size(); ++hops) {
+        if (!symbol() || !symbol()->frameOf(v)) return "r1";
+        if (isWall(v)) return v;
+        auto parent = map.parentOf.find(v);
+        if (parent == map.parentOf.end()) return "r1";
+        if (openedByHotspot(v) && !map.setsCurRoom.count(v)) return v;
+        v = parent->second;
+    }
+    return "r1";
 }
 
 void SceneBase::initArrowEvent() {
@@ -126,8 +155,7 @@ std::vector<std::string> SceneBase::viewsOneClickAway() const {
 
 void SceneBase::show(const std::string& label) {
     curRoom = label;
-    bool wall = std::find(std::begin(kWalls), std::end(kWalls), label) != std::end(kWalls);
-    if (wall)
+    if (isWall(label))
         gotoAndStop(label);
     else
         goInside(label);

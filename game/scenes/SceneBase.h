@@ -51,6 +51,11 @@ class SceneBase : public Clip {
     // Shows a view as the player reaches it: a wall with its side arrows, a close-up with the
     // down arrow.
     void show(const std::string& label);
+    static bool isWall(const std::string& label);
+    // The view a chamber opens on again for the stored one: the stored view when it is a
+    // wall or a close-up that opens the usual way, otherwise the nearest view on its way back
+    // that is; "r1" for a label the scene does not have.
+    std::string reopenable(const std::string& stored) const;
 
     // The children the scene's code looks up, for the content check.
     static std::vector<ClassNeed> needsOf(const ViewMap& map);

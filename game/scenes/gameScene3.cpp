@@ -1,7 +1,5 @@
 #include "gameScene3.h"
 
-#include "MainGame.h"
-
 namespace fc {
 
 const ViewMap& gameScene3::levelMap() {
@@ -24,8 +22,12 @@ const ViewMap& gameScene3::levelMap() {
               {"r2floor", "r2-floor"},
               {"r2deskdown", "r2-deskdown"}}},
             {"r3", {{"r3box", "r3-box"}, {"r3ciqi", "r3-ciqi"}, {"r3wallbox", "r3-wallbox"}}},
-            // The door hotspot hides itself once the axe is used up (class g3_r4doorf).
-            {"r4", {{"r4guan", "r4-guan"}, {"r4st", "r4-st"}, {"r4doorf", "r4-doorfront"}}},
+            {"r4",
+             {{"r4guan", "r4-guan"},
+              {"r4st", "r4-st"},
+              {"r4doorf", "r4-doorfront"},
+              {"r4book", "r4-book"},
+              {"g3_r4/g3_statue", "r4-st"}}},
             {"r4-guan", {{"r4book", "r4-book"}}},
             // The desk close-up (frame 100) also looks down under the desk.
             {"r2-desk", {{"r2deskdown", "r2-deskdown"}}},
@@ -41,10 +43,6 @@ const ViewMap& gameScene3::levelMap() {
         return m;
     }();
     return map;
-}
-
-void gameScene3::onWallEntered(const std::string& wall) {
-    if (wall == "r4") at("r4doorf").setVisible(!root().usedUp("g3_axe"));
 }
 
 }  // namespace fc

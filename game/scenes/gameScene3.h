@@ -11,8 +11,6 @@ class gameScene3 : public SceneBase {
 
   protected:
     const ViewMap& viewMap() const override { return levelMap(); }
-    // Wall "r4" no longer offers the door's close-up once the axe is used up.
-    void onWallEntered(const std::string& wall) override;
 };
 
 }  // namespace fc

@@ -24,6 +24,7 @@ const ViewMap& gameScene4::levelMap() {
              {{"r4box", "r4-box"},
               {"r4wallbox", "r4-wallbox"},
               {"r4tf", "r4-tf"},
+              {"r4tfstone", "r4-tf"},
               {"r4d", "r4-d"},
               {"r4gui", "r4-gui"}}},
             {"r2-gui", {{"r2guitop", "r2-guitop"}}},

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "ClickMarks.h"
 #include "GameVars.h"
 #include "HintTexts.h"
+#include "ItemMc.h"
+#include "ItemsBar.h"
 #include "Langs.h"
 #include "LinkSettings.h"
 #include "Stage.h"
@@ -21,10 +24,17 @@ void MainGame::onBuilt() {
     stage().services().audio.setMusicEndHandler([this](int handle) { onMusicEnd(handle); });
     // Only the stage's own root: a second MainGame built as a plain clip (the content sweep)
     // must not leave the stage calling into it once it is gone.
-    if (stage().root() == this) stage().setAfterEvent([this] { refreshThings(); });
+    // The click markers follow last, once things show their states.
+    if (stage().root() == this)
+        stage().setAfterEvent([this] {
+            refreshThings();
+            run_.afterEvent();
+            if (ClickMarks* marks = ClickMarks::of(stage())) marks->refresh();
+        });
 
     setFrameScript(1, [this] {
         init_v();
+        if (stage().root() == this) run_.restore();
         showLevelOverlays(false);
     });
     setFrameScript(kTitleFrame, [this] {
@@ -49,6 +59,7 @@ void MainGame::wireTitle() {
     at("btnmore1").setOnClick([this] { moregames1(); });
     at("showddd").setOnClick([this] { get_ddd(); });
     at("btnexit").setOnClick([this] { exitss(); });
+    at("btnexit").setVisible(stage().services().app.canQuit());
 }
 
 void MainGame::loadsaves() {
@@ -87,11 +98,12 @@ void MainGame::levelStart(int level) {
     frame_i = level;
     startLevelMusic(level);
     main_init();
+    run_.resumeChamber(level);
     showLevelOverlays(true);
 }
 
 void MainGame::main_init() {
-    seatLevelItems(curlevel);
+    seatLevelItems(curlevel, run_.reopens(curlevel));
     at("menumc").setVisible(false);
     scr = 0;
     scoreText = "0";
@@ -119,6 +131,7 @@ void MainGame::levelExit(int level) {
     if (level == 4) {
         lv4_time = seconds;
         storeWrite("level_ok", std::int64_t{4});
+        run_.finish();
         showmsg(Langs::text(151));
         gotoAndPlay(kEndingFrame);
         return;
@@ -141,8 +154,27 @@ void MainGame::holdInput(int ms) {
 }
 
 void MainGame::goplayagain() {
+    run_.forget();
     myArray.fill(0);
     gotoAndPlay(1);
+}
+
+void MainGame::startAfresh() {
+    run_.forget();
+    resetPuzzleFields();
+    drawCodes();
+    lv1_time = lv2_time = lv3_time = lv4_time = 0;
+    if (ItemsBar* bar = itemsbar()) {
+        bar->clearSelection();
+        for (auto& c : bar->children())
+            if (auto* it = dynamic_cast<ItemMc*>(c.get())) {
+                it->finds = 0;
+                it->puton = false;
+                it->itembar_i = 0;
+                it->setVisible(false);
+            }
+    }
+    myArray.fill(0);
 }
 
 // ---------------------------------------------------------------- state and codes

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Clip.h"
+#include "RunState.h"
 #include "Services.h"
 #include "Stage.h"
 
@@ -39,6 +40,10 @@ class MainGame : public Clip {
     void main_init();
     void levelExit(int level);
     void goplayagain();
+    // Delete save: a new run from nothing, in memory too.
+    void startAfresh();
+    // The run inside the chambers as the save store keeps it.
+    RunState& run() { return run_; }
     void show_results();
     void showmenu();
     // The Escape key: in a level it opens the in-game menu, or closes it when it is open.
@@ -160,8 +165,10 @@ class MainGame : public Clip {
     void drawCodes();
     int draw(int n) { return static_cast<int>(random() * n) + 1; }
     // Frees every slot, then gives each held item of `level` a slot of its own and puts the
-    // held items of other levels away (level start).
-    void seatLevelItems(int level);
+    // held items of other levels away (level start). With `keepSlots` each item goes back to
+    // the slot it stood in where it can.
+    void seatLevelItems(int level, bool keepSlots);
+    EmptyItem takeSlot(int n);  // slot n (1 to 12), which must be free
     void showLevelOverlays(bool shown);
     void levelStart(int level);
     void wireTitle();
@@ -171,6 +178,7 @@ class MainGame : public Clip {
     mutable std::map<std::string, StoreValue> storeWarned_;  // the odd values said already
     double holdUntil_ = 0;
     std::vector<std::weak_ptr<Clip>> things_;
+    RunState run_{*this};
 };
 
 }  // namespace fc

@@ -34,14 +34,15 @@ bool MainGame::found(const std::string& name) const {
     return it && it->finds == 1;
 }
 
-void MainGame::seatLevelItems(int level) {
+void MainGame::seatLevelItems(int level, bool keepSlots) {
     myArray.fill(0);
     ItemsBar* bar = itemsbar();
     if (!bar) return;
     bar->clearSelection();
     // Every item belongs to one level. The held items of this level come back to the bar in
-    // the order they stood in, each in a slot of its own; held items of other levels are put
-    // away with their flags as they are, until their own level starts again.
+    // the order they stood in, each in a slot of its own (with `keepSlots`, in the very slot
+    // where it is free); held items of other levels are put away with their flags as they
+    // are, until their own level starts again.
     std::vector<ItemMc*> held;
     for (auto& c : bar->children()) {
         auto* it = dynamic_cast<ItemMc*>(c.get());
@@ -51,12 +52,23 @@ void MainGame::seatLevelItems(int level) {
     }
     std::stable_sort(held.begin(), held.end(),
                      [](const ItemMc* a, const ItemMc* b) { return a->itembar_i < b->itembar_i; });
+    auto seat = [](ItemMc& it, const EmptyItem& slot) {
+        it.itembar_i = slot.place_i;
+        it.setPosition(slot.item_x, slot.item_y);
+        it.setVisible(true);
+    };
+    std::vector<ItemMc*> unseated;
     for (ItemMc* it : held) {
+        int own = it->itembar_i;
+        if (keepSlots && own >= 1 && own <= ItemsBar::kSlots && myArray[own - 1] == 0)
+            seat(*it, takeSlot(own));
+        else
+            unseated.push_back(it);
+    }
+    for (ItemMc* it : unseated) {
         EmptyItem slot = get_emptyitem();
         if (slot.place_i == 0) break;  // more than twelve held: cannot happen within a level
-        it->itembar_i = slot.place_i;
-        it->setPosition(slot.item_x, slot.item_y);
-        it->setVisible(true);
+        seat(*it, slot);
     }
 }
 
@@ -66,12 +78,14 @@ bool MainGame::hasFreeSlot() const {
     return false;
 }
 
+MainGame::EmptyItem MainGame::takeSlot(int n) {
+    myArray[n - 1] = 1;
+    return {0, (n - 1) * ItemsBar::kSlotPitch, n};
+}
+
 MainGame::EmptyItem MainGame::get_emptyitem() {
     for (int n = 1; n <= ItemsBar::kSlots; ++n) {
-        if (myArray[n - 1] == 0) {
-            myArray[n - 1] = 1;
-            return {0, (n - 1) * ItemsBar::kSlotPitch, n};
-        }
+        if (myArray[n - 1] == 0) return takeSlot(n);
     }
     return {};
 }

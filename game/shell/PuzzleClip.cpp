@@ -6,6 +6,7 @@
 #include "Langs.h"
 #include "MainGame.h"
 #include "SceneBase.h"
+#include "WordlessNo.h"
 
 namespace fc {
 
@@ -47,6 +48,8 @@ void PuzzleClip::useItemOn(const std::string& spot, const std::string& item, int
             if (then) then();
         } else if (refusal) {
             say(refusal);
+        } else {
+            refuseWithoutWords();
         }
     });
 }
@@ -77,6 +80,9 @@ double PuzzleClip::quarterTurn(const std::string& path, double delta) {
 
 void PuzzleClip::say(int lang) const {
     root_->showmsg(Langs::text(lang));
+}
+void PuzzleClip::refuseWithoutWords() const {
+    if (WordlessNo* no = WordlessNo::of(stage())) no->refuse();
 }
 bool PuzzleClip::used(const std::string& item) const {
     return root_->usedUp(item);

@@ -34,7 +34,8 @@ class PuzzleClip : public Clip {
     // A clip whose frame 1 shows `item` lying there and frame 2 the place without it.
     void emptyOnceFound(const std::string& item);
     // A click on `spot` with `item` selected uses it up, shows `lang` and runs `then`; with
-    // another item or none it shows `refusal` (0: nothing happens).
+    // another item or none it shows `refusal`. Without a refusal message another item gets
+    // the wordless no (refuseWithoutWords) and none gets nothing.
     void useItemOn(const std::string& spot, const std::string& item, int lang,
                    std::function<void()> then, int refusal = 0);
     // Every `periodMs` while this clip is shown: once `solved()` holds, the check stops and
@@ -49,6 +50,10 @@ class PuzzleClip : public Clip {
     double quarterTurn(const std::string& path, double delta);
     // Shows message number `lang`.
     void say(int lang) const;
+    // A click that takes no item, or not the selected one, where the rules say nothing: the
+    // selected item shakes and a soft thud plays (WordlessNo); no state changes. Nothing
+    // happens when no item is selected.
+    void refuseWithoutWords() const;
     bool used(const std::string& item) const;
     bool found(const std::string& item) const;
     bool selected(const std::string& item) const;

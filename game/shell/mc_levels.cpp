@@ -47,7 +47,9 @@ void mc_levels::enter(int level) {
 }
 
 void mc_levels::del_saves() {
-    stage().rootAs<MainGame>().solc().clear();
+    auto& root = stage().rootAs<MainGame>();
+    root.solc().clear();
+    root.startAfresh();
     showLocks();
 }
 

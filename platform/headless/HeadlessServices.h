@@ -14,6 +14,7 @@ class MemoryStore : public KeyValueStore {
   public:
     std::optional<StoreValue> get(const std::string& key) const override;
     void set(const std::string& key, StoreValue value) override;
+    void erase(const std::string& key) override { values.erase(key); }
     void flush() override;
     void clear() override;
 

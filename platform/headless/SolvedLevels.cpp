@@ -8,16 +8,27 @@
 
 namespace fc {
 
-void useUpLevelItems(MainGame& root, int level) {
+namespace {
+// Every item clip of the level, found, and used up or not.
+void markLevelItems(MainGame& root, int level, bool usedUp) {
     std::string prefix = "g" + std::to_string(level) + "_";
     for (auto& item : kItemCatalogue) {
         if (item.name.substr(0, prefix.size()) != prefix) continue;
         ItemMc* it = root.item(std::string(item.name));
         if (!it) continue;
         it->finds = 1;
-        it->puton = true;
+        it->puton = usedUp;
         it->setVisible(false);
     }
+}
+}  // namespace
+
+void useUpLevelItems(MainGame& root, int level) {
+    markLevelItems(root, level, true);
+}
+
+void findLevelItems(MainGame& root, int level) {
+    markLevelItems(root, level, false);
 }
 
 void solveLevel(MainGame& root, int level) {

@@ -9,6 +9,9 @@ class MainGame;
 
 // Marks every item whose name starts with "g<level>_" found and used up.
 void useUpLevelItems(MainGame& root, int level);
+// A state between the start and the end: every item of the level found (taken from where it
+// lay) and none used up; the puzzle fields stay as they are.
+void findLevelItems(MainGame& root, int level);
 // The whole solved state of a level (1 to 4); other numbers do nothing.
 void solveLevel(MainGame& root, int level);
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <future>
 
+#include "ClickMarks.h"
 #include "FileOps.h"
 #include "FileStore.h"
 #include "GameClasses.h"
@@ -69,6 +70,8 @@ int DesktopApp::run() {
         return 1;
     }
     loop();
+    // The run is kept with the time spent in the chamber up to the close.
+    if (stage_ && stage_->root()) stage_->rootAs<MainGame>().run().saveNow();
     return 0;
 }
 
@@ -317,6 +320,11 @@ void DesktopApp::outputResized() {
     frameWanted_ = true;
 }
 
+void DesktopApp::spaceKey(bool down) {
+    stage_->advanceTo(now());
+    stage_->runEvent([this, down] { ClickMarks::spaceKey(*stage_, down); });
+}
+
 void DesktopApp::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
@@ -336,6 +344,10 @@ void DesktopApp::handle(const SDL_Event& e) {
                     break;
                 case SDL_WINDOWEVENT_LEAVE:
                     mouseKnown_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    // The release of a key held while the focus goes is never seen.
+                    spaceKey(false);
                     break;
             }
             break;
@@ -375,8 +387,12 @@ void DesktopApp::handle(const SDL_Event& e) {
                 stage_->advanceTo(now());
                 stage_->runEvent([this] { stage_->rootAs<MainGame>().escapeKey(); });
             }
+            if (k == SDLK_SPACE) spaceKey(true);
             break;
         }
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_SPACE) spaceKey(false);
+            break;
         case SDL_RENDER_DEVICE_RESET:
             replaceRenderer();
             break;

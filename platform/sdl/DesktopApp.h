@@ -44,6 +44,8 @@ class DesktopApp {
     void drawFrame();
     void waitForEvents(int timeoutMs);
     void pointer(bool down, Point window);
+    // Space held shows what can be clicked in the level view.
+    void spaceKey(bool down);
     void updateCursor();
     void toggleFullscreen();
     // After a fullscreen change or a size event: the renderer and the letterbox follow the

@@ -43,6 +43,7 @@ class InMemoryStore : public KeyValueStore {
   public:
     std::optional<StoreValue> get(const std::string& key) const override;
     void set(const std::string& key, StoreValue value) override { values_[key] = value; }
+    void erase(const std::string& key) override { values_.erase(key); }
     void flush() override {}
     void clear() override { values_.clear(); }
 

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "SvgRewrite.h"
+
 namespace fc {
 
 namespace {
@@ -90,7 +92,14 @@ bool SvgRasterizer::opaque(SDL_Surface* s) {
     return all;
 }
 
-SDL_Surface* SvgRasterizer::rasterize(const std::string& svg, int w, int h, std::string& error) {
+SDL_Surface* SvgRasterizer::rasterize(const std::string& text, int w, int h, std::string& error) {
+    // What the reader would draw otherwise than the standard is rewritten first.
+    std::optional<std::string> rewritten = rewriteSvgForReader(text);
+    if (!rewritten) {
+        error = "not well-formed SVG";
+        return nullptr;
+    }
+    const std::string& svg = *rewritten;
     int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int bands = std::min({kMaxBands, cores, h / 64});
     std::size_t tagStart = svg.find("<svg");

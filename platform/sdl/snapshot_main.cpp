@@ -1,7 +1,8 @@
-// snapshot OUTDIR: renders every screen, every view of every chamber (at the start and solved),
-// the first hint of each chamber, the item bar and the viewer on every item to PNG files
-// without a window or an audio device (the game runs on the headless backend, drawn by the
-// real painter on a software renderer), so art and layout can be looked at on any machine.
+// snapshot OUTDIR: renders every screen, every view of every chamber (at the start, with every
+// item taken and none used, and solved), wall r1 of each chamber with the markers of what can
+// be clicked, the first hint of each chamber, the item bar and the viewer on every item to PNG
+// files without a window or an audio device (the game runs on the headless backend, drawn by
+// the real painter on a software renderer), so art and layout can be looked at on any machine.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "ClickMarks.h"
 #include "HeadlessGame.h"
 #include "HintTexts.h"
 #include "ItemCatalogue.h"
@@ -48,6 +50,7 @@ class Snapshots {
         game_.frames(61);  // the level banner has gone
         firstHint(1);
         levelViews(1, "");
+        markedWall(1);
         level1Steps();
 
         // The bar with a few items and one selected, then the viewer on every item.
@@ -63,6 +66,8 @@ class Snapshots {
         click("viewmc/closebtn");
         click("itemsbar/g1_salun");
 
+        fc::findLevelItems(game_.root(), 1);
+        levelViews(1, "_between");
         fc::solveLevel1(game_.root());
         levelViews(1, "_solved");
 
@@ -72,9 +77,12 @@ class Snapshots {
             game_.frames(61);
             firstHint(level);
             levelViews(level, "");
+            markedWall(level);
             if (level == 2) level2Steps();
             if (level == 3) level3Steps();
             if (level == 4) level4Steps();
+            fc::findLevelItems(game_.root(), level);
+            levelViews(level, "_between");
             fc::solveLevel(game_.root(), level);
             levelViews(level, "_solved");
         }
@@ -287,6 +295,13 @@ class Snapshots {
             showView(label);
             shot("level" + std::to_string(level) + "_" + label + suffix);
         }
+    }
+    // Wall r1 at the start with the markers of what can be clicked, as while Space is held.
+    void markedWall(int level) {
+        showView("r1");
+        event([&] { fc::ClickMarks::spaceKey(*game_.stage, true); });
+        shot("hotspots_level" + std::to_string(level) + "_r1");
+        event([&] { fc::ClickMarks::spaceKey(*game_.stage, false); });
     }
     // Shows a view as the player would reach it: walls with their side arrows, close-ups
     // with the down arrow.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ClickMarks.h"
 #include "GameClasses.h"
 #include "LinkSettings.h"
 #include "MainGame.h"
@@ -80,6 +81,16 @@ bool WebGame::clickableAt(Point pixel) const {
 void WebGame::musicEnded(double nowMs) {
     stage_->advanceTo(clock(nowMs));
     stage_->runEvent([&] { audio_.trackEnded(); });
+}
+
+void WebGame::spaceKey(double nowMs, bool down) {
+    stage_->advanceTo(clock(nowMs));
+    stage_->runEvent([&] { ClickMarks::spaceKey(*stage_, down); });
+}
+
+void WebGame::pageHidden(double nowMs) {
+    stage_->advanceTo(clock(nowMs));
+    stage_->rootAs<MainGame>().run().saveNow();
 }
 
 void WebGame::escapeKey(double nowMs) {

@@ -39,6 +39,10 @@ class WebGame {
     void musicEnded(double nowMs);
     // The Escape key: the in-game menu opens or closes.
     void escapeKey(double nowMs);
+    // Space pressed or released: held, it shows what can be clicked in the level view.
+    void spaceKey(double nowMs, bool down);
+    // The page is hidden (a phone may drop it from now on): the run is kept with its time.
+    void pageHidden(double nowMs);
 
     Stage* stage() const { return stage_.get(); }
     const Letterbox& letterbox() const { return painter_.letterbox(); }

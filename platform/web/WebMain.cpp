@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ClickMarks.h"
 #include "ClickPoint.h"
 #include "WebGame.h"
 
@@ -60,6 +61,32 @@ EMSCRIPTEN_KEEPALIVE void fc_music_ended(double nowMs) {
 
 EMSCRIPTEN_KEEPALIVE void fc_escape(double nowMs) {
     if (game) game->escapeKey(nowMs);
+}
+
+EMSCRIPTEN_KEEPALIVE void fc_space(double nowMs, int down) {
+    if (game) game->spaceKey(nowMs, down != 0);
+}
+
+// Test mode: the markers of what can be clicked, as shown now: for each, the path of the
+// clip it marks and where it sits, in canvas pixels: [{"target": path, "at": [x, y]}, ...].
+EMSCRIPTEN_KEEPALIVE const char* fc_test_marks() {
+    static std::string out;
+    nlohmann::json j = nlohmann::json::array();
+    if (fc::ClickMarks* marks = game ? fc::ClickMarks::of(*game->stage()) : nullptr) {
+        for (const fc::ClickTarget& t : marks->targets()) {
+            std::string path;
+            for (fc::Clip* c = t.clip; c && c->parent(); c = c->parent())
+                path = c->name() + (path.empty() ? "" : "/" + path);
+            Point p = game->letterbox().matrix().apply(t.at);
+            j.push_back({{"target", path}, {"at", {p.x, p.y}}});
+        }
+    }
+    out = j.dump();
+    return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void fc_hidden(double nowMs) {
+    if (game) game->pageHidden(nowMs);
 }
 
 // Test mode: what a clip at a path from the root ("" for the root) shows, in canvas pixels:

@@ -33,6 +33,7 @@ class WebQuit : public App {
   public:
     explicit WebQuit(Log& log) : log_(log) {}
     void quit() override;
+    bool canQuit() const override { return false; }
 
   private:
     Log& log_;

@@ -18,6 +18,7 @@ class WebStore : public KeyValueStore {
 
     std::optional<StoreValue> get(const std::string& key) const override;
     void set(const std::string& key, StoreValue value) override;
+    void erase(const std::string& key) override { values_.erase(key); }
     void flush() override;
     void clear() override;
 

@@ -196,6 +196,8 @@ var FC = (function () {
     if (fc.framesDrawn === 1) {
       performance.mark('fc-first-frame');
       if (statusLine) statusLine.hidden = true;
+      var bar = document.getElementById('progress');
+      if (bar) bar.hidden = true;
     }
   };
 
@@ -215,7 +217,9 @@ var FC = (function () {
     if (f) return f;
     f = {state: 'loading', family: 'fc-' + file.replace(/\W/g, '-')};
     fonts.set(file, f);
-    var face = new FontFace(f.family, 'url(content/fonts/' + encodeURIComponent(file) + ')');
+    // The page ships each font cut down to the game's characters, as WOFF2.
+    var served = file.replace(/\.ttf$/i, '.woff2');
+    var face = new FontFace(f.family, 'url(content/fonts/' + encodeURIComponent(served) + ')');
     face.load().then(function (loaded) {
       document.fonts.add(loaded);
       f.state = 'ready';
@@ -421,6 +425,14 @@ var FC = (function () {
     wake();
   }
 
+  var spaceHeld = false;
+  function space(down) {
+    if (!booted || down === spaceHeld) return;
+    spaceHeld = down;
+    Module._fc_space(performance.now(), down ? 1 : 0);
+    wake();
+  }
+
   function listen() {
     canvas.addEventListener('pointerdown', function (e) {
       if (!booted || pointerId !== null || !e.isPrimary || e.button > 0) return;
@@ -457,6 +469,8 @@ var FC = (function () {
         (document.hidden ? audio.suspend() : audio.resume()).catch(function () {});
       }
       if (!document.hidden) wake();
+      // A hidden tab may be dropped and reloaded: the run is kept with its time up to now.
+      if (document.hidden && booted) Module._fc_hidden(performance.now());
     });
     window.addEventListener('keydown', function (e) {
       if (e.key === 'Enter' && e.altKey) {
@@ -465,7 +479,17 @@ var FC = (function () {
       }
       // Escape opens the in-game menu, or closes it (a browser in fullscreen also leaves it).
       if (e.key === 'Escape' && !e.repeat) Module._fc_escape(performance.now());
+      // Space held shows what can be clicked (and scrolls nothing).
+      if (e.key === ' ') {
+        e.preventDefault();
+        if (!e.repeat) space(true);
+      }
     });
+    window.addEventListener('keyup', function (e) {
+      if (e.key === ' ') space(false);
+    });
+    // A key released while the page has no focus is never seen.
+    window.addEventListener('blur', function () { space(false); });
     var button = document.getElementById('fullscreen');
     if (button) {
       if (!document.fullscreenEnabled) button.hidden = true;
@@ -541,6 +565,14 @@ var FC = (function () {
         if (q.click) q.click = [r.left + q.click[0] / k, r.top + q.click[1] / k];
         return q;
       },
+      // The markers of what can be clicked: [{target, at: [x, y]}] in page pixels.
+      marks: function () {
+        var r = canvas.getBoundingClientRect();
+        var k = pixelsPerCss();
+        return JSON.parse(ccall('fc_test_marks', 'string', [], [])).map(function (m) {
+          return {target: m.target, at: [r.left + m.at[0] / k, r.top + m.at[1] / k]};
+        });
+      },
       idle: fc.idle,
       framesDrawn: function () { return fc.framesDrawn; },
       audioState: function () { return audio ? audio.state : 'none'; },
@@ -557,3 +589,33 @@ var FC = (function () {
 Module['onRuntimeInitialized'] = function () {
   FC.start();
 };
+
+// While the start-up package comes in: how much of it, on the loading screen.
+Module['setStatus'] = function (text) {
+  var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+  var bar = document.getElementById('progress');
+  if (!m || !bar) return;
+  var done = Number(m[1]), all = Number(m[2]);
+  bar.hidden = false;
+  bar.querySelector('span').style.width = (all > 0 ? Math.min(100, 100 * done / all) : 0) + '%';
+  document.getElementById('status').textContent =
+      'Loading… ' + (done / 1048576).toFixed(1) + ' of ' + (all / 1048576).toFixed(1) + ' MB';
+};
+
+// Offline play: a service worker keeps this build of the page after a first visit (not in the
+// tests' mode, whose pages must come from the server, unless a test asks for it).
+(function () {
+  var q = new URLSearchParams(location.search);
+  if (!('serviceWorker' in navigator) || (q.has('test') && !q.has('sw'))) return;
+  navigator.serviceWorker.register('sw.js').then(function (reg) {
+    var worker = reg.installing;
+    if (!worker) return;
+    worker.addEventListener('statechange', function () {
+      if (worker.state === 'redundant')
+        console.warn('offline: this page could not be kept for offline play (is the storage ' +
+                     'full?); it plays on online');
+    });
+  }, function (e) {
+    console.warn('offline: no offline play (' + e + '); the page plays on online');
+  });
+})();

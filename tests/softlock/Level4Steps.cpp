@@ -78,7 +78,7 @@ bool codeLock(Solver& s) {
     const int* code[4] = {&r.g4guict_p1, &r.g4guict_p2, &r.g4guict_p3, &r.g4guict_p4};
     const int* wheels[4] = {&r.g4ct_1, &r.g4ct_2, &r.g4ct_3, &r.g4ct_4};
     for (int w = 0; w < 4 && r.g4_r3ctop == 0; ++w)
-        if (!s.turnTo(kScene + "g4_r3ct/p" + std::to_string(w + 1), *wheels[w], *code[w], 9))
+        if (!s.turnTo(kScene + "g4_r3ct/box/p" + std::to_string(w + 1), *wheels[w], *code[w], 9))
             return false;
     return s.pick(kScene + "g4_r3ct/g4_cube");
 }

@@ -142,4 +142,4 @@ class Player {
   }
 }
 
-module.exports = {setUp, Player, TIMEOUT, WEB_DIR};
+module.exports = {setUp, launch, Player, TIMEOUT, WEB_DIR};

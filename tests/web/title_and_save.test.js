@@ -29,7 +29,18 @@ test('title, start, a pickup into the bar, and the save after a reload', async (
   assert.equal(saved.g1_key1_finds, 1);
 
   await p.reload();
-  assert.deepEqual(await p.saved(), saved, 'everything saved is still there');
+  // The page going away keeps the run with the time spent in the chamber up to then: only
+  // that time may have moved on.
+  const timeless = (s) => {
+    const run = JSON.parse(s.run_state);
+    const ms = run.chambers['1'].ms;
+    delete run.chambers['1'].ms;
+    return [{...s, run_state: run}, ms];
+  };
+  const [now, msNow] = timeless(await p.saved());
+  const [then, msThen] = timeless(saved);
+  assert.deepEqual(now, then, 'everything saved is still there');
+  assert.ok(msNow >= msThen, `the chamber's time goes on: ${msThen} then ${msNow}`);
   await p.click('startbtn');
   await p.waitRootFrame(3);
   assert.equal((await p.query('mc_levels/l2')).frame, 1, 'chamber 2 is still locked');

@@ -1,0 +1,283 @@
+// The things of chamber III: the state each shows for the game's state (including the close-ups
+// that forget what was done in them), and that what is drawn takes the click it promises, in
+// the close-ups and on the walls.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ChamberFixture.h"
+#include "MainGame.h"
+#include "ThingStates.h"
+
+using namespace fc;
+
+namespace {
+
+struct InLevel3 : InChamber {
+    InLevel3() : InChamber(3) {}
+    std::string state(const std::string& thing) { return thingStates().stateOf(thing, r()); }
+};
+
+using Prepare = std::function<void(InLevel3&)>;
+
+}  // namespace
+
+// Each row sets the game up (fields, items, the view on screen, clicks) and reads one thing.
+TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
+    struct Case {
+        const char* thing;
+        const char* what;
+        Prepare setup;
+        const char* state;
+    };
+    auto fields = [](std::function<void(MainGame&)> f) { return [f](InLevel3& t) { f(t.r()); }; };
+    const Case cases[] = {
+        {"g3_panbox", "dials unsolved", nullptr, "closed"},
+        {"g3_panbox", "open, the axe inside", fields([](MainGame& r) { r.g3_r1panop = 1; }), "axe"},
+        {"g3_panbox", "the axe taken",
+         [](InLevel3& t) {
+             t.r().g3_r1panop = 1;
+             t.give("g3_axe");
+         },
+         "open"},
+        {"g3_crossniche", "nothing set in", nullptr, "recess"},
+        {"g3_crossniche", "the cross set in, the close-up left",
+         [](InLevel3& t) { t.usedUp("g3_szbtn"); }, "cross"},
+        {"g3_crossniche", "the cross pressed in its close-up",
+         [](InLevel3& t) {
+             t.usedUp("g3_szbtn");
+             t.visit("r1-wall");
+             t.click("g3_r1wall/szbtn");
+         },
+         "open"},
+        {"g3_crossniche", "pressed, then the close-up left",
+         [](InLevel3& t) {
+             t.usedUp("g3_szbtn");
+             t.visit("r1-wall");
+             t.click("g3_r1wall/szbtn");
+             t.visit("r1");
+         },
+         "cross"},
+        {"g3_plaster", "untouched", nullptr, "plaster"},
+        {"g3_plaster", "cleared", fields([](MainGame& r) { r.g3_shovelst = 1; }), "block"},
+        {"g3_plaster", "opened, the ying inside",
+         [](InLevel3& t) {
+             t.r().g3_shovelst = 1;
+             t.usedUp("g3_shovel");
+         },
+         "ying"},
+        {"g3_numbox", "locked", nullptr, "closed"},
+        {"g3_numbox", "open", fields([](MainGame& r) { r.g3_zuop = 1; }), "key"},
+        {"g3_deskeye", "empty", nullptr, "empty"},
+        {"g3_deskeye", "the eye set in", [](InLevel3& t) { t.usedUp("g3_eye"); }, "eye"},
+        {"g3_birdhouse", "no ying", nullptr, "shut"},
+        {"g3_birdhouse", "the eye taken: shut again for the next visit",
+         [](InLevel3& t) {
+             t.usedUp("g3_ying");
+             t.give("g3_eye");
+         },
+         "ying"},
+        {"g3_birdhouse", "swinging open in its close-up",
+         [](InLevel3& t) {
+             t.usedUp("g3_ying");
+             t.visit("r2-house");
+             t.click("g3_r2house/area2");
+             t.g.frames(3);
+         },
+         "open"},
+        {"g3_wallnail", "in the wall", nullptr, "nail"},
+        {"g3_wallnail", "pulled", [](InLevel3& t) { t.give("g3_nail"); }, "hole"},
+        {"g3_jar", "the trowel inside", nullptr, "full"},
+        {"g3_jar", "tipped in its close-up",
+         [](InLevel3& t) {
+             t.visit("r3-ciqi");
+             t.click("g3_r3ciqi/area1");
+         },
+         "tipped"},
+        {"g3_jar", "upright again once left",
+         [](InLevel3& t) {
+             t.visit("r3-ciqi");
+             t.click("g3_r3ciqi/area1");
+             t.pick("g3_r3ciqi/g3_shovel");
+             t.visit("r3");
+         },
+         "empty"},
+        {"g3_symslot", "the panel lit in its close-up",
+         [](InLevel3& t) {
+             t.visit("r3-wallbox");
+             for (int b : {2, 11, 9, 7, 5}) t.click("g3r3wall/c" + std::to_string(b) + "/area1");
+             t.g.advance(400);
+         },
+         "open"},
+        {"g3_symslot", "lit, then the close-up left",
+         [](InLevel3& t) {
+             t.visit("r3-wallbox");
+             for (int b : {2, 11, 9, 7, 5}) t.click("g3r3wall/c" + std::to_string(b) + "/area1");
+             t.g.advance(400);
+             t.visit("r3");
+         },
+         "closed"},
+        {"g3_chest", "locked", nullptr, "closed"},
+        {"g3_chest", "unlocked", [](InLevel3& t) { t.usedUp("g3_key1"); }, "tool"},
+        {"g3_pedestal", "no statue", nullptr, "outline"},
+        {"g3_pedestal", "the statue set on it", [](InLevel3& t) { t.usedUp("g3_statue"); },
+         "statue"},
+        {"g3_pedestal", "opening in its close-up",
+         [](InLevel3& t) {
+             t.usedUp("g3_statue");
+             t.visit("r4-guan");
+             t.click("g3_r4guan/area2");
+             t.g.frames(2);
+         },
+         "open"},
+        {"g3_stonevines", "grown", nullptr, "vines"},
+        {"g3_stonevines", "while the axe still swings",
+         [](InLevel3& t) {
+             t.give("g3_axe");
+             t.visit("r4-st");
+             t.select("g3_axe");
+             t.click("g3_r4st/area");
+             t.g.frames(20);
+         },
+         "vines"},
+        {"g3_stonevines", "once the axe is done",
+         [](InLevel3& t) {
+             t.give("g3_axe");
+             t.visit("r4-st");
+             t.select("g3_axe");
+             t.click("g3_r4st/area");
+             t.g.frames(60);
+         },
+         "cut"},
+        {"g3_stonevines", "cut, seen from the wall", fields([](MainGame& r) { r.g3_teng1 = 1; }),
+         "cut"},
+        {"g3_sock_sun", "empty", nullptr, "empty"},
+        {"g3_sock_sun", "the sun set in", [](InLevel3& t) { t.usedUp("g3_sun"); }, "full"},
+        {"g3_stonect", "the button pressed in its close-up",
+         [](InLevel3& t) {
+             t.r().g3_teng1 = 1;
+             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             t.visit("r4-st");
+             t.click("g3_r4st/szbtn/area");
+         },
+         "open"},
+        {"g3_stonebtn", "pressed, then the close-up left",
+         [](InLevel3& t) {
+             t.r().g3_teng1 = 1;
+             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             t.visit("r4-st");
+             t.click("g3_r4st/szbtn/area");
+             t.visit("r4");
+         },
+         "up"},
+        {"g3_door", "under vines", nullptr, "vines"},
+        {"g3_door", "the vines cut", fields([](MainGame& r) { r.g3_teng2 = 1; }), "shut"},
+        {"g3_door", "unlocked",
+         [](InLevel3& t) {
+             t.r().g3_teng2 = 1;
+             t.usedUp("g3_doorkey");
+         },
+         "open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.thing) + ": " + c.what);
+        InLevel3 t;
+        if (c.setup) c.setup(t);
+        EXPECT_EQ(t.state(c.thing), c.state);
+    }
+}
+
+// A click anywhere on what a view draws of a thing reaches the spot that acts on it: the use
+// spot in a close-up, the hotspot of the close-up that shows it larger on a wall. Each row
+// samples the middle of the thing's drawn bounds and four points towards the middles of their
+// sides (inside a cross as much as inside a box).
+TEST(Level3Things, TakeTheirClickWhereverTheyAreDrawn) {
+    struct Case {
+        const char* view;
+        Prepare setup;
+        const char* drawn;             // the clip drawn (a thing or a lying item)
+        const char* spot;              // the clip the click reaches
+        const char* orSpot = nullptr;  // a spot drawn on the thing that may take it instead
+    };
+    const Case cases[] = {
+        {"r1-wall", nullptr, "g3_r1wall/niche", "g3_r1wall/area1"},
+        {"r1-wall", [](InLevel3& t) { t.usedUp("g3_szbtn"); }, "g3_r1wall/niche",
+         "g3_r1wall/szbtn"},
+        {"r1-wallbox", nullptr, "g3_r1wallbox/box", "g3_r1wallbox/area1"},
+        {"r2-housedown", nullptr, "g3_r2housedown/patch", "g3_r2housedown/nail"},
+        {"r2-desk", [](InLevel3& t) { t.usedUp("g3_eye"); }, "g3_r2desk/eye", "g3_r2desk/area2"},
+        {"r3-box", nullptr, "g3_r3box/chest", "g3_r3box/area1"},
+        {"r4-guan", nullptr, "g3_r4guan/pedestal", "g3_r4guan/area1"},
+        {"r4-guan", [](InLevel3& t) { t.usedUp("g3_statue"); }, "g3_r4guan/pedestal",
+         "g3_r4guan/area2"},
+        {"r4-st", [](InLevel3& t) { t.r().g3_teng1 = 1; }, "g3_r4st/moon", "g3_r4st/moon/area"},
+        {"r1", [](InLevel3& t) { t.r().g3_r1panop = 1; }, "g3_r1/pan/ct", "r1pan"},
+        {"r1", [](InLevel3& t) { t.usedUp("g3_szbtn"); }, "g3_r1/szbtn", "r1wall"},
+        {"r1", nullptr, "g3_r1/wallbox", "r1wallbox"},
+        {"r1", nullptr, "g3_r1/zuop", "zu1"},
+        {"r2", [](InLevel3& t) { t.usedUp("g3_ying"); }, "g3_r2/house", "r2house"},
+        {"r2", nullptr, "g3_r2/nail", "r2housedown"},
+        {"r2", [](InLevel3& t) { t.usedUp("g3_eye"); }, "g3_r2/eye", "r2desk"},
+        {"r2", nullptr, "g3_r2/g3_star", "r2floor"},
+        {"r3", nullptr, "g3_r3/jar", "r3ciqi"},
+        {"r3", nullptr, "g3_r3/boxop", "r3box"},
+        {"r4", [](InLevel3& t) { t.usedUp("g3_statue"); }, "g3_r4/statue", "r4guan"},
+        {"r4", nullptr, "g3_r4/g3_statue", "g3_r4/g3_statue"},
+        {"r4", nullptr, "g3_r4/teng2", "r4doorf", "g3_r4/lock"},
+        {"r4", [](InLevel3& t) { t.r().g3_teng1 = 1; }, "g3_r4/sun", "r4st"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + " " + c.drawn);
+        InLevel3 t;
+        if (c.setup) c.setup(t);
+        t.visit(c.view == std::string("r1") ? "r1-pan" : "r1");  // the view is built anew
+        t.visit(c.view);
+        Clip* drawn = t.g.find(t.mg + "/" + c.drawn);
+        Clip* spot = t.g.find(t.mg + "/" + c.spot);
+        Clip* orSpot = c.orSpot ? t.g.find(t.mg + "/" + c.orSpot) : nullptr;
+        ASSERT_TRUE(drawn && spot);
+        Rect b = drawn->stageBounds();
+        ASSERT_FALSE(b.empty());
+        for (auto [fx, fy] :
+             {std::pair{0.5, 0.5}, {0.5, 0.2}, {0.5, 0.8}, {0.2, 0.5}, {0.8, 0.5}}) {
+            Point p{b.x + fx * b.w, b.y + fy * b.h};
+            Clip* reached = t.g.stage->clickTargetAt(p);
+            if (orSpot && reached == orSpot) continue;
+            EXPECT_EQ(reached, spot) << "at (" << p.x << ", " << p.y << ") the click reaches "
+                                     << (reached ? reached->name() : std::string("nothing"));
+        }
+    }
+}
+
+// Wall r4 opens a close-up from each thing it draws that the close-up shows larger: a click in
+// the middle of the thing (or of the hotspot, for what the wall's own picture draws).
+TEST(Level3Things, WallR4OpensTheCloseUpsOfWhatItDraws) {
+    struct Case {
+        Prepare setup;
+        const char* clicked;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {nullptr, "r4book", "r4-book"},
+        {nullptr, "g3_r4/g3_statue", "r4-st"},
+        {[](InLevel3& t) { t.usedUp("g3_statue"); }, "g3_r4/statue", "r4-guan"},
+        {nullptr, "g3_r4/teng2", "r4-doorfront"},
+        {[](InLevel3& t) {
+             t.r().g3_teng1 = t.r().g3_teng2 = 1;
+             t.usedUp("g3_axe");
+         },
+         "r4doorf", "r4-doorfront"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked);
+        InLevel3 t;
+        if (c.setup) c.setup(t);
+        t.visit("r4");
+        Clip* clicked = t.g.find(t.mg + "/" + c.clicked);
+        ASSERT_TRUE(clicked);
+        Point p = clicked->stageBounds().center();
+        t.g.stage->pointerDown(p);
+        t.g.stage->pointerUp(p);
+        EXPECT_EQ(t.g.view(), c.opens);
+    }
+}
