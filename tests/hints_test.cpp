@@ -8,12 +8,15 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "GameVars.h"
 #include "HintTexts.h"
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
+#include "SceneBase.h"
+#include "ScenesShown.h"
 #include "hints/ChamberStep.h"
 #include "hints/HintGiver.h"
 #include "hints/PuzzleAnswers.h"
@@ -362,5 +365,31 @@ TEST(Hints, ATurningPuzzlesThirdHintCountsFromItsState) {
         ASSERT_TRUE(g.enterLevel(1));
         c.turn(g.root());
         EXPECT_EQ(c.hint(g.root()), c.expected) << c.what;
+    }
+}
+
+// The hint button sits in a corner of the view where nothing else takes clicks: in no view of
+// any chamber does it cover a hotspot, an item or a control.
+TEST(Hints, TheButtonCoversNothingThatTakesClicksInAnyView) {
+    for (int level = 1; level <= 4; ++level) {
+        HeadlessGame g;
+        g.store->values["level_ok"] = std::int64_t{4};
+        ASSERT_TRUE(g.enterLevel(level));
+        Clip* button = g.find("hintbtn");
+        ASSERT_NE(button, nullptr);
+        Rect at = button->stageBounds();
+        const Symbol* scene = g.stage->content().symbol(sceneSymbolOf(level));
+        ASSERT_NE(scene, nullptr);
+        for (auto& [label, frame] : scene->labels) {
+            g.stage->runEvent([&] { g.find(g.scene())->as<SceneBase>()->show(label); });
+            button->setVisible(false);
+            std::set<std::string> under;
+            for (double x = at.x; x <= at.x + at.w; x += at.w / 8)
+                for (double y = at.y; y <= at.y + at.h; y += at.h / 8)
+                    if (Clip* c = g.stage->clickTargetAt({x, y})) under.insert(c->name());
+            button->setVisible(true);
+            EXPECT_TRUE(under.empty())
+                << "chamber " << level << ", view " << label << ": " << *under.begin();
+        }
     }
 }
