@@ -14,18 +14,18 @@ int mod(int v, int n) {
 }
 
 // "a, b and c"
-std::string listed(const std::vector<std::string>& parts) {
+std::string listed(const std::vector<std::string>& words) {
     std::string s;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        s += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    for (std::size_t i = 0; i < words.size(); ++i)
+        s += (i == 0 ? "" : i + 1 == words.size() ? " and " : ", ") + words[i];
     return s;
 }
 
 template <std::size_t N>
 std::string counts(const std::array<int, N>& n, std::size_t from = 0) {
-    std::vector<std::string> parts;
-    for (std::size_t i = from; i < N; ++i) parts.push_back(std::to_string(n[i]));
-    return listed(parts);
+    std::vector<std::string> words;
+    for (std::size_t i = from; i < N; ++i) words.push_back(std::to_string(n[i]));
+    return listed(words);
 }
 
 // Clicks that bring each independent dial from `at` to `target` on a cycle of `n`.
