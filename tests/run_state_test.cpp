@@ -94,6 +94,8 @@ TEST(RunState, EveryStepOfEveryChamberIsFoundAgainAfterAQuitAndCanBeFinished) {
             ASSERT_TRUE(g.click("menubtn") && g.click("menumc/mubtn"));
             ASSERT_TRUE(g.click("menumc/btn_resume"));
             ASSERT_EQ(g.root().mute_i, 2);
+            ASSERT_TRUE(g.click("hintbtn"));  // and the hints used are counted on
+            ASSERT_EQ(g.root().hintsUsed, 1);
         }
         Solver s(g, plan);
         for (std::size_t step = 0; step + 1 < plan.steps.size(); ++step) {
@@ -118,6 +120,7 @@ TEST(RunState, EveryStepOfEveryChamberIsFoundAgainAfterAQuitAndCanBeFinished) {
                         [](auto& f) { return f.first == "g3_btn_lt" || f.first == "g3_sybs"; }),
                     k->fields.end());
             EXPECT_EQ(after, before);
+            EXPECT_EQ(again.root().hintsUsed, g.root().hintsUsed);
             EXPECT_FALSE(again.stage->inputBlocked());
             EXPECT_EQ(again.audio.playing() == nullptr, after.mute == 2) << "music as left";
             EXPECT_TRUE(again.log.lines.empty()) << again.log.lines.front();

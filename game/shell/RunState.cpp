@@ -108,6 +108,7 @@ json RunState::body() const {
     json b = json::object();
     b["version"] = kVersion;
     b["mute"] = r.mute_i;
+    b["hints"] = r.hintsUsed;
     json chambers = json::object();
     std::vector<RunField> fields = runFields(r);
     for (int level = 1; level <= 4; ++level) {
@@ -159,6 +160,7 @@ bool RunState::sameAsLastEvent() {
     std::string& symbols = symbols_[0];
     now.clear();
     now.push_back(r.mute_i);
+    now.push_back(r.hintsUsed);
     for (int level = 1; level <= 4; ++level) {
         now.push_back(entered(level));
         now.push_back(finishedSeconds(r, level));
@@ -351,6 +353,13 @@ void RunState::restore() {
         } else {
             note("the mute switch is not 1 or 2");
         }
+    }
+    if (auto h = j.find("hints"); h != j.end()) {
+        std::int64_t hints = 0;
+        if (inRange(*h, 0, kInt32Max, hints))
+            root_.hintsUsed = int(hints);
+        else
+            note("the count of hints used is out of range");
     }
     if (auto cs = j.find("chambers"); cs != j.end()) {
         if (!cs->is_object()) return drop("has chambers that are not a record");
