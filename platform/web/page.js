@@ -721,11 +721,12 @@ var FC = (function () {
       idle: fc.idle,
       framesDrawn: function () { return fc.framesDrawn; },
       audioState: function () { return audio ? audio.state : 'none'; },
-      // Each chamber's package: {chamber: {state, got, size}}.
+      // Each chamber's package: {chamber: {state, got, size, file, files: [path, ...]}}.
       chambers: function () {
         var out = {};
         chambers.forEach(function (c, n) {
-          out[n] = {state: c.state, got: c.got, size: c.info.size};
+          out[n] = {state: c.state, got: c.got, size: c.info.size, file: c.info.file,
+                    files: c.info.files.map(function (f) { return f[0]; })};
         });
         return out;
       },
