@@ -380,8 +380,16 @@ var FC = (function () {
                    (e && e.message || e) + ')');
     }).then(function () {
       chamberChanged();
+      keepForOfflineOnce();
       fetchNextChamber();
     });
+  }
+
+  var offlineAsked = false;
+  function keepForOfflineOnce() {
+    if (offlineAsked) return;
+    offlineAsked = true;
+    keepForOffline();
   }
 
   // In the background one package at a time, so that the first one comes soonest.
@@ -403,6 +411,7 @@ var FC = (function () {
     var all = Array.from(chambers.keys()).sort(function (a, b) { return a - b; });
     chamberQueue = all.filter(function (n) { return n >= first; })
                       .concat(all.filter(function (n) { return n < first; }));
+    if (!all.length) keepForOfflineOnce();
     fetchNextChamber();
   }
 
@@ -764,8 +773,10 @@ Module['setStatus'] = function (text) {
 };
 
 // Offline play: a service worker keeps this build of the page after a first visit (not in the
-// tests' mode, whose pages must come from the server, unless a test asks for it).
-(function () {
+// tests' mode, whose pages must come from the server, unless a test asks for it). Its fetching
+// of the whole build shares the network with the page: it starts only once the title shows
+// and the first chamber's package is in (or failed), so it holds up neither.
+function keepForOffline() {
   var q = new URLSearchParams(location.search);
   if (!('serviceWorker' in navigator) || (q.has('test') && !q.has('sw'))) return;
   navigator.serviceWorker.register('sw.js').then(function (reg) {
@@ -779,4 +790,4 @@ Module['setStatus'] = function (text) {
   }, function (e) {
     console.warn('offline: no offline play (' + e + '); the page plays on online');
   });
-})();
+}

@@ -1,6 +1,7 @@
 // The title comes from a small start-up package and each chamber's pictures from a package of
 // their own behind it: what comes before the title, which package comes first, the wait
-// screen of a chamber chosen before its pictures, and a package that fails, with a retry.
+// screen of a chamber chosen before its pictures, a package that fails, with a retry, and
+// when the service worker starts fetching the whole build.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
@@ -162,4 +163,23 @@ test('a chamber package that fails gives the retry screen, and a retry that work
     assert.deepEqual(p.errors, [], c.name);
     await page.close();
   }
+});
+
+test('the service worker starts keeping the build only once the title and a chamber are in',
+     async (t) => {
+  const env = await setUp();
+  t.after(env.close);
+  const context = await env.browser.newContext();
+  const page = await context.newPage();
+  const release = await holdPackages(page);
+  await page.goto(env.server.url + '?test&sw');
+  await page.waitForFunction(() => window.fcTest && fcTest.framesDrawn() > 0, null,
+                             {timeout: TIMEOUT});
+  const registered = () => page.evaluate(
+      async () => (await navigator.serviceWorker.getRegistrations()).length);
+  assert.equal(await registered(), 0, 'nothing shares the network with the first package');
+  release();
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  assert.equal(await registered(), 1);
+  await context.close();
 });
