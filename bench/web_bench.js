@@ -1,6 +1,7 @@
 // The web page's benchmark in headless chromium: page load to the first drawn title frame,
 // on this machine's loopback and on DevTools' "Fast 3G" profile (cache off), and an offline
-// start from the service worker; the bytes downloaded (raw and gzip-compressed), CPU at rest
+// start from the service worker; the bytes downloaded before the title (raw and
+// gzip-compressed) and behind it, the first chamber's pictures in on Fast 3G, CPU at rest
 // over 10 s, and the JS heap and wasm memory after walking ten views. Figures only, never a
 // pass/fail gate.
 // Usage: node bench/web_bench.js WEB_DIR   (bench/run_web_bench.sh builds and runs it)
@@ -36,6 +37,22 @@ function walkFiles(d) {
   });
 }
 
+// Waits until every chamber's package has come in (or failed).
+function waitChambers(page) {
+  return page.waitForFunction(() => Object.values(fcTest.chambers())
+                                        .every((c) => c.state === 'arrived' || c.state === 'failed'),
+                              null, {timeout: 120000});
+}
+
+// The addresses the page asked for before its first title frame.
+function beforeTitle(page) {
+  return page.evaluate(() => {
+    const first = performance.getEntriesByName('fc-first-frame')[0].startTime;
+    return [location.href].concat(performance.getEntriesByType('resource')
+                                      .filter((e) => e.startTime < first).map((e) => e.name));
+  });
+}
+
 async function main() {
   const env = await setUp();
   try {
@@ -53,7 +70,10 @@ async function main() {
           () => performance.getEntriesByName('fc-first-frame')[0].startTime));
       if (!fetched) {
         await p.waitIdle();
-        fetched = (await Promise.all(bodies)).filter(Boolean);
+        await waitChambers(page);
+        const before = new Set(await beforeTitle(page));
+        fetched = (await Promise.all(bodies)).filter(Boolean)
+                      .map(([url, body]) => [url, body, before.has(url)]);
       }
       await context.close();
     }
@@ -62,7 +82,12 @@ async function main() {
 
     console.log('== bytes downloaded to show the title (raw / gzip)');
     const byKind = {};
-    for (const [url, body] of fetched) {
+    let behind = [0, 0];
+    for (const [url, body, early] of fetched) {
+      if (!early) {
+        behind = [behind[0] + body.length, behind[1] + zlib.gzipSync(body).length];
+        continue;
+      }
       const k = kindOf(url);
       byKind[k] = byKind[k] || [0, 0];
       byKind[k][0] += body.length;
@@ -75,6 +100,7 @@ async function main() {
       gz += g;
     }
     console.log(`${'total'.padEnd(16)} ${kb(raw).padStart(9)} / ${kb(gz).padStart(9)}`);
+    console.log(`${'behind the title'.padEnd(16)} ${kb(behind[0]).padStart(9)} / ${kb(behind[1]).padStart(9)}  (the chambers' packages, fetched once it shows)`);
     let all = 0, allGz = 0;
     for (const f of walkFiles(dir)) {
       if (f.endsWith('.br') || f.endsWith('.gz')) continue;  // the precompressed twins
@@ -86,7 +112,8 @@ async function main() {
 
     // --- DevTools' Fast 3G profile, cache off: 562.5 ms round trip, 180,000 B/s down
     const slow = [];
-    let slowBytes = 0;
+    const chamberIn = [];
+    let slowBytes = 0, slowEarly = [];
     for (let i = 0; i < 3; i++) {
       const context = await env.browser.newContext({viewport: {width: 844, height: 390}});
       const page = await context.newPage();
@@ -102,11 +129,24 @@ async function main() {
                                  {timeout: 120000});
       slow.push(await page.evaluate(
           () => performance.getEntriesByName('fc-first-frame')[0].startTime));
+      slowEarly = await page.evaluate(() => {
+        const first = performance.getEntriesByName('fc-first-frame')[0].startTime;
+        return [performance.getEntriesByType('navigation')[0]]
+            .concat(performance.getEntriesByType('resource').filter((e) => e.startTime < first))
+            .map((e) => [new URL(e.name).pathname, e.transferSize]);
+      });
+      const likely = await page.evaluate(() => Module._fc_likely_chamber());
+      await page.waitForFunction((n) => fcTest.chambers()[n].state === 'arrived', likely,
+                                 {timeout: 120000});
+      chamberIn.push(await page.evaluate(() => performance.now()));
       slowBytes = bytes;
       await context.close();
     }
     console.log('== load to the first drawn title frame on Fast 3G, cache off (3 loads)');
-    console.log(`median ${median(slow).toFixed(0)} ms  (runs: ${slow.map(Math.round).join(', ')} ms); ${kb(slowBytes)} over the wire`);
+    const early = slowEarly.reduce((n, [, b]) => n + b, 0);
+    console.log(`median ${median(slow).toFixed(0)} ms  (runs: ${slow.map(Math.round).join(', ')} ms); ${kb(early)} over the wire before it, ${kb(slowBytes)} with the first chamber's package`);
+    console.log(`fetched before it: ${slowEarly.map(([u, b]) => `${u} ${kb(b)}`).join(', ')}`);
+    console.log(`the first chamber's pictures in after: median ${median(chamberIn).toFixed(0)} ms  (runs: ${chamberIn.map(Math.round).join(', ')} ms)`);
 
     // --- an offline start: a first visit installs the service worker, the server goes away
     {
@@ -132,6 +172,7 @@ async function main() {
     const page = await context.newPage();
     const p = new Player(page, env.server.url);
     await p.open();
+    await waitChambers(page);  // at rest: the packages behind the title are in
     await p.waitIdle();
     const cdp = await context.newCDPSession(page);
     await cdp.send('Performance.enable');

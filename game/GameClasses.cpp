@@ -1,5 +1,6 @@
 #include "GameClasses.h"
 
+#include "ChamberWait.h"
 #include "ClickMarks.h"
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
@@ -36,6 +37,7 @@ std::vector<ClassNeed> rootNeeds() {
         {"btnexit", "2"},  {"mc_levels", "3"}, {"mg", "10"},
         {"score", "80"},   {"usedtime", "80"}, {"playagain", "80"},
     };
+    n.push_back({"chamberwait", std::to_string(MainGame::kChamberWaitFrame)});
     for (int frame = 10; frame <= 13; ++frame)
         for (const char* overlay : {"itemsbar", "viewmc", "msgmc", "msgmc/msg/msgtxt", "menumc",
                                     "menubtn", "transmc", "clickmarks", "wordlessno"})
@@ -57,6 +59,12 @@ void registerGameClasses(ClassRegistry& r) {
         {{"l1", ""}, {"l2", ""}, {"l3", ""}, {"l4", ""}, {"backbtn", ""}, {"delsave", ""}});
     r.add<mc_charpter1>("mc_charpter1");
     r.add<HintButton>("HintButton");
+    r.add<ChamberWait>("ChamberWait", {{"title", ""},
+                                       {"backbtn", ""},
+                                       {"coming", ""},
+                                       {"coming/fill", ""},
+                                       {"failed", ""},
+                                       {"failed/retrybtn", ""}});
     r.add<ClickMarks>("ClickMarks", {{"marks", ""}, {"marksbtn", ""}});
     r.add<WordlessNo>("WordlessNo");
     std::vector<ClassNeed> bar = {

@@ -57,12 +57,31 @@ class Log {
     virtual void warn(const std::string& message) = 0;
 };
 
+// The chambers' pictures where they come after start-up: a web page fetches each chamber's in
+// a package of its own once the title shows. A chamber is entered only once its package is in.
+class ChamberArt {
+  public:
+    enum class State { Arrived, Coming, Failed };
+    struct Status {
+        State state = State::Arrived;
+        double done = 1;  // share of the package received, 0 to 1
+    };
+    virtual ~ChamberArt() = default;
+    virtual Status status(int chamber) const = 0;
+    // The chamber is wanted now: fetched at once, also again after a failure.
+    virtual void want(int chamber) = 0;
+    // Called on the game thread, as an event of its own, whenever a status changes.
+    virtual void setChangeHandler(std::function<void()> handler) = 0;
+};
+
 struct Services {
     KeyValueStore& store;
     Audio& audio;
     Browser& browser;
     App& app;
     Log& log;
+    // None where every picture is there from the start (the desktop, the tests).
+    ChamberArt* chamberArt = nullptr;
 };
 
 }  // namespace fc

@@ -68,6 +68,17 @@ TEST(ContentLoader, BrokenFoldersSayWhichFileIsWrong) {
               "art/bad.svg: not an SVG picture"},
              {[](Folder& f) { f.write("symbols/b.json", R"({"symbols": {"A": {}}})"); },
               "symbols/b.json: symbol 'A': defined twice"},
+             // The index of the pictures' sizes that a web build puts in the folder.
+             {[](Folder& f) { f.write("art_index.json", "{ nope"); },
+              "art_index.json: not a JSON object"},
+             {[](Folder& f) { f.write("art_index.json", R"({"box": [10]})"); },
+              "art_index.json: 'box' is not a picture id with a positive width and height"},
+             {[](Folder& f) { f.write("art_index.json", R"({"box": [0, 10]})"); },
+              "art_index.json: 'box' is not a picture id with a positive width and height"},
+             {[](Folder& f) { f.write("art_index.json", R"({"box": ["10", 10]})"); },
+              "art_index.json: 'box' is not a picture id with a positive width and height"},
+             {[](Folder& f) { f.write("art_index.json", R"({"other": [10, 10]})"); },
+              "symbol 'A': places missing picture 'box'"},
          }) {
         Folder f;
         c.breakIt(f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ChamberWait.h"
 #include "ClickMarks.h"
 #include "GameVars.h"
 #include "HintTexts.h"
@@ -25,12 +26,18 @@ void MainGame::onBuilt() {
     // Only the stage's own root: a second MainGame built as a plain clip (the content sweep)
     // must not leave the stage calling into it once it is gone.
     // The click markers follow last, once things show their states.
-    if (stage().root() == this)
+    if (stage().root() == this) {
         stage().setAfterEvent([this] {
             refreshThings();
             run_.afterEvent();
             if (ClickMarks* marks = ClickMarks::of(stage())) marks->refresh();
         });
+        if (ChamberArt* art = stage().services().chamberArt)
+            art->setChangeHandler([this] {
+                if (currentFrame() != kChamberWaitFrame) return;
+                if (auto* wait = dynamic_cast<ChamberWait*>(child("chamberwait"))) wait->refresh();
+            });
+    }
 
     setFrameScript(1, [this] {
         init_v();
@@ -43,6 +50,7 @@ void MainGame::onBuilt() {
         wireTitle();
     });
     setFrameScript(kLevelSelectFrame, [this] { showLevelOverlays(false); });
+    setFrameScript(kChamberWaitFrame, [this] { showLevelOverlays(false); });
     for (int level = 1; level <= 4; ++level)
         setFrameScript(levelFrame(level), [this, level] { levelStart(level); });
     setFrameScript(kEndingFrame, [] {});
@@ -140,7 +148,17 @@ void MainGame::levelExit(int level) {
     curlevel = level + 1;
     (level == 1 ? lv1_time : level == 2 ? lv2_time : lv3_time) = seconds;
     at("transmc").gotoAndPlay(11);
-    gotoAndStop(levelFrame(level + 1));
+    enterChamber(level + 1);
+}
+
+void MainGame::enterChamber(int level) {
+    ChamberArt* art = stage().services().chamberArt;
+    if (art && art->status(level).state != ChamberArt::State::Arrived) {
+        art->want(level);
+        gotoAndStop(kChamberWaitFrame);
+        return;
+    }
+    gotoAndStop(levelFrame(level));
 }
 
 void MainGame::holdInput(int ms) {

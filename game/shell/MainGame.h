@@ -26,6 +26,8 @@ class MainGame : public Clip {
   public:
     static constexpr int kTitleFrame = 2;
     static constexpr int kLevelSelectFrame = 3;
+    // Where a chamber chosen before its pictures have come waits for them.
+    static constexpr int kChamberWaitFrame = 4;
     static constexpr int kEndingFrame = 14;
     static constexpr int kResultsFrame = 80;
     static int levelFrame(int level) { return 9 + level; }
@@ -39,6 +41,9 @@ class MainGame : public Clip {
     void init_v();
     void main_init();
     void levelExit(int level);
+    // Enters a chamber once its pictures are there; until then the wait screen shows and
+    // enters it when they come.
+    void enterChamber(int level);
     void goplayagain();
     // Delete save: a new run from nothing, in memory too.
     void startAfresh();

@@ -43,7 +43,7 @@ void mc_levels::enter(int level) {
     if (level > highestOpen(levelOk())) return;
     root.storeWrite("curlevel", std::int64_t{level});
     root.curlevel = level;
-    root.gotoAndStop(MainGame::levelFrame(level));
+    root.enterChamber(level);
 }
 
 void mc_levels::del_saves() {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ArtIndex.h"
 #include "ContentParse.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +42,19 @@ std::string rel(const fs::path& p, const fs::path& base) {
     return p.lexically_relative(base).generic_string();
 }
 
+// A picture's size from the head of its file (the whole file when its root tag is longer);
+// "" or the reason it has none.
+std::string sizeOfPicture(const fs::path& f, std::pair<double, double>& size) {
+    std::string text;
+    // Only the head of each file is read here; the painter reads the rest when drawing.
+    if (!readHead(f, 2048, text)) return "unreadable";
+    auto found = parseSvgSize(text);
+    if (!found && text.size() == 2048 && readFile(f, text)) found = parseSvgSize(text);
+    if (!found) return "not an SVG picture with a width and a height";
+    size = *found;
+    return "";
+}
+
 void loadArt(const fs::path& folder, std::map<std::string, ArtInfo>& arts, ContentErrors& errors) {
     std::error_code ec;
     fs::path art = folder / "art";
@@ -50,23 +64,29 @@ void loadArt(const fs::path& folder, std::map<std::string, ArtInfo>& arts, Conte
         if (e.is_regular_file() && e.path().extension() == ".svg") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (auto& f : files) {
-        std::string text;
         std::string id = rel(f, art);
         id = id.substr(0, id.size() - 4);
-        // Only the head of each file is read here; the painter reads the rest when drawing.
-        if (!readHead(f, 2048, text)) {
-            errors.list.push_back(rel(f, folder) + ": unreadable");
+        std::pair<double, double> size;
+        std::string why = sizeOfPicture(f, size);
+        if (!why.empty()) {
+            errors.list.push_back(rel(f, folder) + ": " + why);
             continue;
         }
-        auto size = parseSvgSize(text);
-        if (!size && text.size() == 2048 && readFile(f, text)) size = parseSvgSize(text);
-        if (!size) {
-            errors.list.push_back(rel(f, folder) +
-                                  ": not an SVG picture with a width and a height");
-            continue;
-        }
-        arts[id] = {id, f.string(), size->first, size->second};
+        arts[id] = {id, f.string(), size.first, size.second};
     }
+}
+
+// The pictures by the index a web build made, where the folder holds one, else by the files.
+void loadArtOrIndex(const fs::path& folder, std::map<std::string, ArtInfo>& arts,
+                    ContentErrors& errors) {
+    std::error_code ec;
+    fs::path index = folder / kArtIndexFile;
+    if (!fs::is_regular_file(index, ec)) return loadArt(folder, arts, errors);
+    std::string text, why;
+    if (!readFile(index, text))
+        errors.list.push_back(std::string(kArtIndexFile) + ": unreadable");
+    else if (!readArtIndex(text, (folder / "art").string(), arts, why))
+        errors.list.push_back(why);
 }
 
 // The page a plain path or a file address names, as a file address, if it is an existing
@@ -150,6 +170,20 @@ bool loadLinks(const fs::path& folder, LinkSettings& links, ContentErrors& error
 
 }  // namespace
 
+bool readPictureSizes(const std::string& folder, std::map<std::string, ArtInfo>& out,
+                      std::string& error) {
+    ContentErrors errors;
+    loadArt(folder, out, errors);
+    for (const std::string& e : errors.list) error += (error.empty() ? "" : "\n") + e;
+    return errors.empty();
+}
+
+std::optional<std::pair<double, double>> readPictureSize(const std::string& path) {
+    std::pair<double, double> size;
+    if (!sizeOfPicture(path, size).empty()) return std::nullopt;
+    return size;
+}
+
 std::string fileUrl(const std::string& absolutePath) {
     static const char* hex = "0123456789ABCDEF";
     std::string out = "file://";
@@ -188,7 +222,8 @@ bool loadContent(const std::string& folderName, const ClassRegistry& classes, Lo
         error = folderName + ": no content folder (expected a 'symbols' folder in it)";
         return false;
     }
-    // Pictures: every SVG under art/, by id "folder/name". Read on a thread of their own
+    // Pictures: every SVG under art/, by id "folder/name" (or the index of them a web build
+    // made, whose pictures come later). Read on a thread of their own
     // while the symbols are parsed: the two are independent and each a part of start-up.
     // A web page without threads reads them when they are wanted.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -198,7 +233,7 @@ bool loadContent(const std::string& folderName, const ClassRegistry& classes, Lo
 #endif
     auto pictures = std::async(policy, [&folder] {
         std::pair<std::map<std::string, ArtInfo>, ContentErrors> found;
-        loadArt(folder, found.first, found.second);
+        loadArtOrIndex(folder, found.first, found.second);
         return found;
     });
     // Symbols.

@@ -32,8 +32,9 @@ const LoadedContent& sharedContent() {
     return loaded;
 }
 
-HeadlessGame::HeadlessGame(std::shared_ptr<MemoryStore> s)
+HeadlessGame::HeadlessGame(std::shared_ptr<MemoryStore> s, ChamberArt* chamberArt)
     : store(s ? std::move(s) : std::make_shared<MemoryStore>()) {
+    services.chamberArt = chamberArt;
     const LoadedContent& content = sharedContent();
     linkSettings() = content.links;
     stage = std::make_unique<Stage>(content.content, gameClasses(), services);

@@ -18,8 +18,10 @@ const ClassRegistry& gameClasses();
 
 class HeadlessGame {
   public:
-    // Boots to the title screen. `store` may be given to carry saved progress over a restart.
-    explicit HeadlessGame(std::shared_ptr<MemoryStore> store = nullptr);
+    // Boots to the title screen. `store` may be given to carry saved progress over a restart;
+    // `chamberArt`, for the chambers' pictures to come after start-up as on a web page.
+    explicit HeadlessGame(std::shared_ptr<MemoryStore> store = nullptr,
+                          ChamberArt* chamberArt = nullptr);
 
     MainGame& root() { return stage->rootAs<MainGame>(); }
     // The clip at a path from the root ("mg/arrowleft"), or nullptr.

@@ -7,6 +7,7 @@
 #include "GameClasses.h"
 #include "LinkSettings.h"
 #include "MainGame.h"
+#include "mc_levels.h"
 
 namespace fc {
 
@@ -20,7 +21,8 @@ bool WebGame::boot(const std::string& contentFolder, double nowMs, std::string& 
     linkSettings() = content_.links;
     browser_ = std::make_unique<WebBrowser>(content_.folder, log_);
     store_ = std::make_unique<WebStore>(kStoreName, log_);
-    services_ = std::make_unique<Services>(Services{*store_, audio_, *browser_, app_, log_});
+    services_ =
+        std::make_unique<Services>(Services{*store_, audio_, *browser_, app_, log_, &chamberArt_});
     stage_ = std::make_unique<Stage>(content_.content, classes_, *services_);
     stage_->start(kRootSymbol);
     // Run the start frame on into the title at once (the clock moves with it), so the first
@@ -91,6 +93,15 @@ void WebGame::spaceKey(double nowMs, bool down) {
 void WebGame::pageHidden(double nowMs) {
     stage_->advanceTo(clock(nowMs));
     stage_->rootAs<MainGame>().run().saveNow();
+}
+
+void WebGame::chamberArtChanged(double nowMs) {
+    stage_->advanceTo(clock(nowMs));
+    stage_->runEvent([&] { chamberArt_.changed(); });
+}
+
+int WebGame::likelyChamber() const {
+    return mc_levels::highestOpen(stage_->rootAs<MainGame>().storeInt("level_ok", 1, 4));
 }
 
 void WebGame::escapeKey(double nowMs) {

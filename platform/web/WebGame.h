@@ -10,6 +10,7 @@
 #include "ContentLoader.h"
 #include "Stage.h"
 #include "WebAudio.h"
+#include "WebChamberArt.h"
 #include "WebPainter.h"
 #include "WebServices.h"
 #include "WebStore.h"
@@ -43,8 +44,13 @@ class WebGame {
     void spaceKey(double nowMs, bool down);
     // The page is hidden (a phone may drop it from now on): the run is kept with its time.
     void pageHidden(double nowMs);
+    // A chamber's package of pictures came in, failed or got further.
+    void chamberArtChanged(double nowMs);
+    // The chamber the player will most likely enter first: the highest one open.
+    int likelyChamber() const;
 
     Stage* stage() const { return stage_.get(); }
+    const Content& content() const { return content_.content; }
     const Letterbox& letterbox() const { return painter_.letterbox(); }
 
   private:
@@ -57,6 +63,7 @@ class WebGame {
     std::unique_ptr<WebBrowser> browser_;
     std::unique_ptr<WebStore> store_;
     WebAudio audio_;
+    WebChamberArt chamberArt_;
     std::unique_ptr<Services> services_;
     std::unique_ptr<Stage> stage_;
     WebPainter painter_;

@@ -1,6 +1,6 @@
 // The functions the page's JavaScript glue (glue_library.js) gives the wasm module: canvas
-// drawing, Web Audio, localStorage and opening links. Strings are UTF-8; strings handed back
-// are allocated with malloc and freed by the caller.
+// drawing, Web Audio, localStorage, the chambers' packages and opening links. Strings are
+// UTF-8; strings handed back are allocated with malloc and freed by the caller.
 #pragma once
 
 extern "C" {
@@ -37,6 +37,13 @@ int fc_js_storage_read(const char* key, char** out);
 // nullptr when written, else the reason (quota full, storage disabled).
 char* fc_js_storage_write(const char* key, const char* value);
 void fc_js_storage_remove(const char* key);
+
+// --- the chambers' packages of pictures ---
+// 1 when the chamber's pictures are in the file system, 0 while they are coming (or not asked
+// for yet), -1 when fetching them failed; *done is the share of the package received.
+int fc_js_chamber_status(int chamber, double* done);
+// Fetches the chamber's package at once, ahead of the others (again after a failure).
+void fc_js_chamber_want(int chamber);
 
 // --- links ---
 // Opens an address relative to the page, or an http(s) address, in a new tab.

@@ -8,6 +8,7 @@
 
 #include "ClickMarks.h"
 #include "ClickPoint.h"
+#include "ContentLoader.h"
 #include "WebGame.h"
 
 using fc::Point;
@@ -87,6 +88,34 @@ EMSCRIPTEN_KEEPALIVE const char* fc_test_marks() {
 
 EMSCRIPTEN_KEEPALIVE void fc_hidden(double nowMs) {
     if (game) game->pageHidden(nowMs);
+}
+
+EMSCRIPTEN_KEEPALIVE void fc_chamber_art_changed(double nowMs) {
+    if (game) game->chamberArtChanged(nowMs);
+}
+
+// The chamber whose package the page fetches first.
+EMSCRIPTEN_KEEPALIVE int fc_likely_chamber() {
+    return game ? game->likelyChamber() : 1;
+}
+
+// Test mode: the pictures the game knows (from the index of sizes) that are not in the file
+// system now, or whose file gives another size: [{"id", "file": [w, h] or null, "index":
+// [w, h]}].
+EMSCRIPTEN_KEEPALIVE const char* fc_test_art_mismatches() {
+    static std::string out;
+    nlohmann::json j = nlohmann::json::array();
+    if (game) {
+        for (const auto& [id, art] : game->content().art) {
+            auto size = fc::readPictureSize(art.path);
+            if (size && size->first == art.w && size->second == art.h) continue;
+            nlohmann::json file = nullptr;
+            if (size) file = {size->first, size->second};
+            j.push_back({{"id", id}, {"file", file}, {"index", {art.w, art.h}}});
+        }
+    }
+    out = j.dump();
+    return out.c_str();
 }
 
 // Test mode: what a clip at a path from the root ("" for the root) shows, in canvas pixels:

@@ -41,6 +41,14 @@ mergeInto(LibraryManager.library, {
   fc_js_storage_remove: function (key) {
     FC.storageRemove(UTF8ToString(key));
   },
+  fc_js_chamber_status: function (chamber, done) {
+    var s = FC.chamberStatus(chamber);
+    HEAPF64[done >> 3] = s.done;
+    return s.state;
+  },
+  fc_js_chamber_want: function (chamber) {
+    FC.wantChamber(chamber);
+  },
   fc_js_open_link: function (url) {
     FC.openLink(UTF8ToString(url));
   },

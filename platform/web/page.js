@@ -1,6 +1,7 @@
 // The page side of the web build: the canvas (pictures rasterised by the browser, texts in
-// the game's fonts), pointer input, the frame loop, Web Audio, localStorage and links. The
-// build puts this file in front of the module's script; the module reaches it as FC.
+// the game's fonts), pointer input, the frame loop, the chambers' packages, Web Audio,
+// localStorage and links. The build puts this file in front of the module's script; the
+// module reaches it as FC.
 var FC = (function () {
   'use strict';
   var fc = {};
@@ -195,6 +196,8 @@ var FC = (function () {
     fc.framesDrawn++;
     if (fc.framesDrawn === 1) {
       performance.mark('fc-first-frame');
+      // The title is up: the chambers' pictures come behind it.
+      setTimeout(fetchChambersInBackground, 0);
       if (statusLine) statusLine.hidden = true;
       var bar = document.getElementById('progress');
       if (bar) bar.hidden = true;
@@ -272,6 +275,156 @@ var FC = (function () {
       ctx.fillText(line, Math.round(x), y);
       y += lineH;
     });
+  };
+
+  // ------------------------------------------------------------------ the chambers' packages
+  // Each chamber's pictures come in a package of their own, listed in the start-up package:
+  // fetched one after another once the title shows, the chamber the player most likely enters
+  // first leading, or at once when the game wants one. A package's files go into the file
+  // system only once all of it has come and its size and CRC-32 are right.
+  var PACKAGE_LIST = '/content/chamber_packages.json';
+  var chambers = new Map();  // chamber -> {info, state: 'waiting' | 'coming' | 'arrived' | 'failed', got}
+  var chamberQueue = [];
+
+  function readPackageList() {
+    var list = [];
+    try {
+      list = JSON.parse(new TextDecoder().decode(FS.readFile(PACKAGE_LIST))).chambers;
+    } catch (e) {
+      warnOnce('chambers: no list of their packages (' + e + ') — only the start-up pictures');
+    }
+    list.forEach(function (info) {
+      chambers.set(info.chamber, {info: info, state: 'waiting', got: 0});
+    });
+  }
+
+  var CRC_TABLE = (function () {
+    var t = new Uint32Array(256);
+    for (var i = 0; i < 256; i++) {
+      var c = i;
+      for (var k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320 ^ (c >>> 1) : c >>> 1;
+      t[i] = c >>> 0;
+    }
+    return t;
+  })();
+
+  function crc32(bytes) {
+    var c = 0xFFFFFFFF;
+    for (var i = 0; i < bytes.length; i++) c = CRC_TABLE[(c ^ bytes[i]) & 0xFF] ^ (c >>> 8);
+    return (c ^ 0xFFFFFFFF) >>> 0;
+  }
+
+  function chamberChanged() {
+    if (!booted) return;
+    Module._fc_chamber_art_changed(performance.now());
+    wake();
+  }
+
+  // The body of a package as it comes, counted for the wait screen's bar; never more than
+  // the package's size.
+  function readPackage(response, c) {
+    var size = c.info.size;
+    if (!response.body || !response.body.getReader)
+      return response.arrayBuffer().then(function (b) { return new Uint8Array(b); });
+    var reader = response.body.getReader(), parts = [], got = 0;
+    function pump() {
+      return reader.read().then(function (step) {
+        if (step.done) {
+          var all = new Uint8Array(got), at = 0;
+          parts.forEach(function (p) {
+            all.set(p, at);
+            at += p.length;
+          });
+          return all;
+        }
+        got += step.value.length;
+        if (got > size) {
+          reader.cancel().catch(function () {});
+          throw new Error('larger than its ' + size + ' bytes');
+        }
+        parts.push(step.value);
+        c.got = got;
+        chamberChanged();
+        return pump();
+      });
+    }
+    return pump();
+  }
+
+  function installPackage(info, bytes) {
+    info.files.forEach(function (f) {
+      var path = '/content/' + f[0];
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, bytes.subarray(f[1], f[2]));
+    });
+  }
+
+  function fetchChamber(n) {
+    var c = chambers.get(n);
+    if (!c || c.state === 'coming' || c.state === 'arrived') return;
+    c.state = 'coming';
+    c.got = 0;
+    chamberChanged();
+    fetch(c.info.file).then(function (r) {
+      if (!r.ok) throw new Error('HTTP ' + r.status);
+      return readPackage(r, c);
+    }).then(function (bytes) {
+      if (bytes.length !== c.info.size)
+        throw new Error('cut short: ' + bytes.length + ' of ' + c.info.size + ' bytes');
+      if (crc32(bytes) !== c.info.crc32) throw new Error('damaged: its checksum is wrong');
+      installPackage(c.info, bytes);
+      c.state = 'arrived';
+    }).catch(function (e) {
+      c.state = 'failed';
+      console.warn('chambers: the pictures of chamber ' + n + ' did not come (' +
+                   (e && e.message || e) + ')');
+    }).then(function () {
+      chamberChanged();
+      keepForOfflineOnce();
+      fetchNextChamber();
+    });
+  }
+
+  var offlineAsked = false;
+  function keepForOfflineOnce() {
+    if (offlineAsked) return;
+    offlineAsked = true;
+    keepForOffline();
+  }
+
+  // In the background one package at a time, so that the first one comes soonest.
+  function fetchNextChamber() {
+    var busy = false;
+    chambers.forEach(function (c) { busy = busy || c.state === 'coming'; });
+    while (!busy && chamberQueue.length) {
+      var n = chamberQueue.shift();
+      if (chambers.get(n).state === 'waiting') {
+        fetchChamber(n);
+        return;
+      }
+    }
+  }
+
+  // The likely chamber first, then the ones after it (the way on), then those before it.
+  function fetchChambersInBackground() {
+    var first = Module._fc_likely_chamber();
+    var all = Array.from(chambers.keys()).sort(function (a, b) { return a - b; });
+    chamberQueue = all.filter(function (n) { return n >= first; })
+                      .concat(all.filter(function (n) { return n < first; }));
+    if (!all.length) keepForOfflineOnce();
+    fetchNextChamber();
+  }
+
+  // For the game: 1 arrived, 0 coming, -1 failed, and the share received. A chamber without a
+  // package has all its pictures in the start-up package.
+  fc.chamberStatus = function (n) {
+    var c = chambers.get(n);
+    if (!c || c.state === 'arrived') return {state: 1, done: 1};
+    return {state: c.state === 'failed' ? -1 : 0, done: c.info.size > 0 ? c.got / c.info.size : 0};
+  };
+
+  fc.wantChamber = function (n) {
+    fetchChamber(n);
   };
 
   // ------------------------------------------------------------------ sound
@@ -541,6 +694,7 @@ var FC = (function () {
     sizeCanvas();
     listen();
     audioContext();
+    readPackageList();
     if (!Module._fc_boot(performance.now(), outW, outH)) {
       if (statusLine) statusLine.textContent = 'The game cannot start: the browser console says why.';
       return;
@@ -576,6 +730,22 @@ var FC = (function () {
       idle: fc.idle,
       framesDrawn: function () { return fc.framesDrawn; },
       audioState: function () { return audio ? audio.state : 'none'; },
+      // Each chamber's package: {chamber: {state, got, size, file, files: [path, ...]}}.
+      chambers: function () {
+        var out = {};
+        chambers.forEach(function (c, n) {
+          out[n] = {state: c.state, got: c.got, size: c.info.size, file: c.info.file,
+                    files: c.info.files.map(function (f) { return f[0]; })};
+        });
+        return out;
+      },
+      // The pictures the game knows that are not in the file system, or whose file gives
+      // another size than the index of sizes: [{id, file, index}].
+      artMismatches: function () {
+        return JSON.parse(ccall('fc_test_art_mismatches', 'string', [], []));
+      },
+      // The pictures the page has read so far.
+      picturesRead: function () { return Array.from(pictures.keys()); },
       // For the benchmark: bytes of the wasm memory and of the pictures rasterised.
       memory: function () {
         return {wasm: HEAPU8.length, rasters: rasterBytes, pictures: pictures.size};
@@ -603,8 +773,10 @@ Module['setStatus'] = function (text) {
 };
 
 // Offline play: a service worker keeps this build of the page after a first visit (not in the
-// tests' mode, whose pages must come from the server, unless a test asks for it).
-(function () {
+// tests' mode, whose pages must come from the server, unless a test asks for it). Its fetching
+// of the whole build shares the network with the page: it starts only once the title shows
+// and the first chamber's package is in (or failed), so it holds up neither.
+function keepForOffline() {
   var q = new URLSearchParams(location.search);
   if (!('serviceWorker' in navigator) || (q.has('test') && !q.has('sw'))) return;
   navigator.serviceWorker.register('sw.js').then(function (reg) {
@@ -618,4 +790,4 @@ Module['setStatus'] = function (text) {
   }, function (e) {
     console.warn('offline: no offline play (' + e + '); the page plays on online');
   });
-})();
+}

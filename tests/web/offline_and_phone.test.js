@@ -61,6 +61,9 @@ test('after a first visit the page plays with the server gone', async (t) => {
   assert.equal(await page.evaluate(() => !!navigator.serviceWorker.controller), true);
   await p.click('startbtn');
   await p.waitRootFrame(3);
+  // The chambers' packages are kept too.
+  await p.click('mc_levels/l1');
+  await p.waitView('r1');
   assert.deepEqual(p.errors, []);
 });
 
