@@ -582,6 +582,13 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
         {"r3", "mg/g1r3/hn1", [](MainGame& m) { m.hn_1 = 3; }, "none"},
         {"r3", "mg/g1r3/hn2", [](MainGame& m) { m.hn_2 = 3; }, "3"},
         {"r3", "mg/g1r3/a4", [](MainGame& m) { m.arr_i4 = 2; }, "2"},
+        {"r3", "mg/g1r3/k4", [](MainGame& m) { m.arr_i4 = 2; }, "2"},
+        {"r3", "mg/g1r3/k1",
+         [](MainGame& m) {
+             m.arr_i1 = 3;
+             m.g1r3gui_op = 1;
+         },
+         "none"},
         {"r4", "mg/g1r4/tfg", use("g1_pick"), "open"},
         {"r4", "mg/g1r4/wq", [](MainGame&) {}, "empty"},
         {"r4", "mg/g1r4/wq", use("g1_wuqi"), "hung"},
