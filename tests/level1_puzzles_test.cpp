@@ -485,6 +485,15 @@ TEST_F(Level1Puzzles, EveryPartOfADrawnThingTakesItsClick) {
         std::string view, item, drawn;  // the item selected ("" none), the drawn clip
         Rect head;                      // or, where drawn is "", the drawn part's bounds
         std::function<bool(InLevel1&)> done;
+        std::function<void(MainGame&)> before = [](MainGame&) {};  // the state it is drawn in
+    };
+    auto use = [](std::vector<const char*> items) {
+        return [items](MainGame& m) {
+            for (const char* item : items) {
+                m.item(item)->finds = 1;
+                m.item(item)->puton = true;
+            }
+        };
     };
     const std::vector<Case> cases = {
         // The press's head: the screw's square head down to the hub under it.
@@ -498,11 +507,39 @@ TEST_F(Level1Puzzles, EveryPartOfADrawnThingTakesItsClick) {
          "mg/r2gui/gap/stickend",
          {},
          [](InLevel1& p) { return p.g.view() == "r2guice"; }},
+        // The wrench on the press's nut turns the screw wherever it is clicked.
+        {"r2metal",
+         "",
+         "mg/g1r2metal/press/wrench",
+         {},
+         [](InLevel1& p) { return p.r().handle_click == 1; },
+         use({"g1_metalpiece", "g1_handle"})},
+        // The cross goes in wherever its groove is clicked.
+        {"r1stone",
+         "g1_shizi",
+         "mg/g1r1stone/cross",
+         {},
+         [](InLevel1& p) { return p.r().usedUp("g1_shizi"); }},
+        // The halberd lying in its niche, and hung on the board, which it opens (the bounds
+        // of the halberd itself: its picture is turned to lie level).
+        {"r33jiao",
+         "",
+         "",
+         {400, 460, 379, 218},
+         [](InLevel1& p) { return p.r().found("g1_wuqi"); },
+         [](MainGame& m) { m.r3j_op = 1; }},
+        {"r4wb",
+         "",
+         "",
+         {376, 195, 428, 246},
+         [](InLevel1& p) { return p.frame("mg/g1r4wb") == 2; },
+         use({"g1_wuqi"})},
     };
     for (const Case& c : cases)
         for (auto [fx, fy] :
              {std::pair{0.5, 0.5}, {0.2, 0.15}, {0.8, 0.15}, {0.2, 0.85}, {0.8, 0.85}}) {
             InLevel1 p;
+            c.before(p.r());
             if (!c.item.empty()) p.give(c.item);
             p.visit(c.view);
             if (!c.item.empty()) p.select(c.item);
@@ -545,7 +582,18 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
         {"r3", "mg/g1r3/hn1", [](MainGame& m) { m.hn_1 = 3; }, "none"},
         {"r3", "mg/g1r3/hn2", [](MainGame& m) { m.hn_2 = 3; }, "3"},
         {"r3", "mg/g1r3/a4", [](MainGame& m) { m.arr_i4 = 2; }, "2"},
+        {"r3", "mg/g1r3/k4", [](MainGame& m) { m.arr_i4 = 2; }, "2"},
+        {"r3", "mg/g1r3/k1",
+         [](MainGame& m) {
+             m.arr_i1 = 3;
+             m.g1r3gui_op = 1;
+         },
+         "none"},
         {"r4", "mg/g1r4/tfg", use("g1_pick"), "open"},
+        {"r4", "mg/g1r4/wq", [](MainGame&) {}, "empty"},
+        {"r4", "mg/g1r4/wq", use("g1_wuqi"), "hung"},
+        {"r1", "mg/g1r1/sz", [](MainGame&) {}, "empty"},
+        {"r1", "mg/g1r1/sz", use("g1_shizi"), "in"},
         {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "open"},
     };
     for (const Case& c : cases) {
@@ -554,5 +602,31 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
         p.scene().gotoAndStop(c.wall == "r1" ? "r2" : "r1");
         p.scene().gotoAndStop(c.wall);
         EXPECT_TRUE(p.shows(c.thing, c.state)) << c.thing << " should show " << c.state;
+    }
+}
+
+// The pressed sheet lies on the press's bed, on wall r2 as close up, until it is taken.
+TEST_F(Level1Puzzles, ThePressedSheetLiesOnThePressInBothViewsUntilTaken) {
+    struct Case {
+        const char* when;
+        bool pressed, taken, lies;
+    };
+    const Case cases[] = {
+        {"before the press turns", false, false, false},
+        {"pressed", true, false, true},
+        {"taken", true, true, false},
+    };
+    for (const Case& c : cases) {
+        InLevel1 p;
+        for (const char* item : {"g1_metalpiece", "g1_handle"}) {
+            p.r().item(item)->finds = 1;
+            p.r().item(item)->puton = true;
+        }
+        p.r().handle_click = c.pressed ? 1 : 0;
+        if (c.taken) p.give("g1_metalpiece2");
+        p.visit("r2metal");
+        EXPECT_EQ(p.shown("mg/g1r2metal/g1_metalpiece2"), c.lies) << c.when;
+        p.scene().gotoAndStop("r2");
+        EXPECT_EQ(p.shown("mg/g1r2/bed/g1_metalpiece2"), c.lies) << c.when;
     }
 }

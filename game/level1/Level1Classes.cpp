@@ -18,6 +18,7 @@
 #include "g1rdoorin.h"
 #include "g1rtopwin.h"
 #include "mc_r2_tongs.h"
+#include "mcr2press.h"
 #include "mcr33jop.h"
 #include "mctongfenggaimv.h"
 #include "r2gui.h"
@@ -59,6 +60,7 @@ void registerLevel1Classes(ClassRegistry& r) {
     r.add<g1r2dun>("g1r2dun", {{"dun", "1"}, {"g1_arrow", "60"}});
     r.add<g1r2metal>("g1r2metal",
                      {{"area1", "1"}, {"area2", "1"}, {"handle", "1"}, {"g1_metalpiece2", "17"}});
+    r.add<mcr2press>("mcr2press", {{"g1_metalpiece2", ""}});
     r.add<g1rtopwin>("g1rtopwin", {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}, {"area4", "4"}});
     r.add<g1r2top2>("g1r2top2", {{"g1_bricks", ""}});
     r.add<mcr33jop>("mcr33jop", {{"g1_wuqi", ""}});

@@ -47,6 +47,11 @@ void registerLevel1Things(ThingStates& t) {
     for (int i = 0; i < 4; ++i)
         t.add("g1_cabinet_arrow" + std::to_string(i + 1),
               [arrow = arrows[i]](const MainGame& r) { return std::to_string(r.*arrow); });
+    // The lid's knobs are the dials the arrows show; the open lid hides them.
+    for (int i = 0; i < 4; ++i)
+        t.add("g1_lid_knob" + std::to_string(i + 1), [arrow = arrows[i]](const MainGame& r) {
+            return r.g1r3gui_op == 1 ? std::string("none") : std::to_string(r.*arrow);
+        });
     const int MainGame::*sliders[3] = {&MainGame::hn_1, &MainGame::hn_2, &MainGame::hn_3};
     for (int i = 0; i < 3; ++i)
         t.add("g1_slider" + std::to_string(i + 1), [i, slider = sliders[i]](const MainGame& r) {
