@@ -10,7 +10,7 @@ const path = require('path');
 const fs = require('fs');
 const zlib = require('zlib');
 const modules = path.join(__dirname, '..', 'tests', 'web');
-const {setUp, launch, Player} = require(path.join(modules, 'game'));
+const {setUp, launch, Player, visitThenGoOffline} = require(path.join(modules, 'game'));
 const {serve} = require(path.join(modules, 'server'));
 
 const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', 'build-web', 'web'));
@@ -154,12 +154,7 @@ async function main() {
       const browser = await launch();
       const context = await browser.newContext({viewport: {width: 1280, height: 720}});
       const page = await context.newPage();
-      await page.goto(server.url + '?test&sw');
-      await page.waitForFunction(() => window.fcTest && fcTest.framesDrawn() > 0);
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      await server.close();
-      await page.reload();
-      await page.waitForFunction(() => window.fcTest && fcTest.framesDrawn() > 0);
+      await visitThenGoOffline(page, server);
       const t = await page.evaluate(
           () => performance.getEntriesByName('fc-first-frame')[0].startTime);
       console.log('== an offline start (the server gone, the service worker serves the page)');

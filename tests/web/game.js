@@ -142,4 +142,16 @@ class Player {
   }
 }
 
-module.exports = {setUp, launch, Player, TIMEOUT, WEB_DIR};
+// A first visit that installs the service worker (once every file of the build is in its
+// cache), then a reload with the server gone: the page comes from that cache alone.
+async function visitThenGoOffline(page, server) {
+  const drawn = () => window.fcTest && fcTest.framesDrawn() > 0;
+  await page.goto(server.url + '?test&sw');
+  await page.waitForFunction(drawn, null, {timeout: TIMEOUT});
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await server.close();
+  await page.reload();
+  await page.waitForFunction(drawn, null, {timeout: TIMEOUT});
+}
+
+module.exports = {setUp, launch, Player, TIMEOUT, WEB_DIR, visitThenGoOffline};

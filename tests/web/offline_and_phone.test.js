@@ -4,7 +4,7 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const http = require('http');
-const {setUp, Player, launch, WEB_DIR} = require('./game');
+const {setUp, Player, launch, WEB_DIR, visitThenGoOffline} = require('./game');
 const {serve} = require('./server');
 
 function get(url, headers = {}) {
@@ -51,13 +51,7 @@ test('after a first visit the page plays with the server gone', async (t) => {
   const context = await browser.newContext();
   const page = await context.newPage();
   const p = new Player(page, server.url);
-  await page.goto(server.url + '?test&sw');
-  await page.waitForFunction(() => window.fcTest && fcTest.framesDrawn() > 0);
-  // Installed once every file of the build is in its cache.
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await server.close();
-  await page.reload();
-  await page.waitForFunction(() => window.fcTest && fcTest.framesDrawn() > 0);
+  await visitThenGoOffline(page, server);
   assert.equal(await page.evaluate(() => !!navigator.serviceWorker.controller), true);
   await p.click('startbtn');
   await p.waitRootFrame(3);
