@@ -59,6 +59,12 @@ const std::vector<ThingCase>& thingCases() {
          "r3", "desk", "r3-xdesk", "desk", "open"},
         {"the figure on its pedestal, to be pressed again", [](InLevel4& p) { use(p, "g4_man"); },
          "r3", "pedestal", "r3-gui", "pedestal", "placed"},
+        {"the pedestal once the key is out of its tile box",
+         [](InLevel4& p) {
+             use(p, "g4_man");
+             p.give("g4_doorkey");
+         },
+         "r3", "pedestal", "r3-gui", "pedestal", "open"},
         {"the cabinet unlocked", [](InLevel4& p) { use(p, "g4_key1"); }, "r4", "cabinet", "r4-gui",
          "cabinet", "open"},
         {"the safe's drawer once the semicircle is out",
@@ -169,4 +175,19 @@ TEST(Level4Things, TheSpotTakingAnItemCoversTheOutlineDrawnForIt) {
         p.g.stage->pointerUp(mid);
         EXPECT_TRUE(p.r().usedUp(c.item)) << c.view;
     }
+}
+
+// Once the key is out of the tile box the pedestal stays open: its close-up comes back with
+// the figure down and the door open, and the door leads up to the tiles.
+TEST(Level4Things, TheOpenPedestalLeadsUpToTheTilesOnEveryVisit) {
+    InLevel4 p;
+    use(p, "g4_man");
+    p.give("g4_doorkey");
+    p.visit("r3-gui");
+    EXPECT_EQ(p.state("pedestal"), "open");
+    ASSERT_TRUE(p.clickable("g4_r3tai/r3taitop"));
+    p.tap("g4_r3tai/r3taitop");
+    EXPECT_EQ(p.g.view(), "r3-taitop");
+    p.down();
+    EXPECT_EQ(p.state("pedestal"), "open") << "back from the tiles";
 }
