@@ -49,8 +49,9 @@ void registerLevel4Classes(ClassRegistry& r) {
         {{"btn", "1"}, {"p1/t", "10"}, {"p2/t", "10"}, {"p3/t", "10"}, {"p4/t", "10"}});
     r.add<g4_r2c>("g4_r2c", {{"area1", "1"}, {"g4_stone", "1"}});
     r.add<g4_r2gui>("g4_r2gui", {{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}});
-    r.add<g4_r2guitop>("g4_r2guitop",
-                       {{"area1", "1"}, {"q1", "1"}, {"q2", "1"}, {"q3", "1"}, {"g4_pick", "2"}});
+    r.add<g4_r2guitop>(
+        "g4_r2guitop",
+        {{"area1", "1"}, {"q1", "1"}, {"q2", "1"}, {"q2base", "1"}, {"q3", "1"}, {"g4_pick", "2"}});
     r.add<g4_r2chick>("g4_r2chick", {{"hole", ""},
                                      {"owlstick", ""},
                                      {"area1", ""},
