@@ -157,7 +157,8 @@ TEST(Level4Things, TheSpotTakingAnItemCoversTheOutlineDrawnForIt) {
              {"r4-tf", "wheel/socket", "g4_r4tf/area1", "g4_stone"},
              {"r1-a2", "owlwing/socket", "g4_r1a2/area1", "g4_wing"},
              {"r2-chick", "g4_r2chick/owlstick/socket", "g4_r2chick/hole", "g4_yhandle"},
-             {"r4-gui", "cabinet/lock", "g4_r4gui/area1", "g4_key1"}}) {
+             {"r4-gui", "cabinet/lock", "g4_r4gui/area1", "g4_key1"},
+             {"r4-d", "stickbox/ghost", "g4_r4d/area1", "g4_metalstick"}}) {
         InLevel4 p;
         p.give(c.item);
         p.visit(c.view);

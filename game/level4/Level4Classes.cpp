@@ -69,7 +69,7 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_r3tai>("g4_r3tai", {{"area1", "1"}, {"area2", "2"}, {"r3taitop", "15"}});
     r.add<g4_r3taitop>("g4_r3taitop", tileNeeds());
     r.add<g4_blocksct>("g4_blocksct", {{"g4_doorkey", "2"}});
-    r.add<g4_r4>("g4_r4", {{"g4_man", ""}});
+    r.add<g4_r4>("g4_r4", {{"g4_man", ""}, {"g4_mallet", ""}});
     r.add<g4_r4wallbox>("g4_r4wallbox", {{"area1", "1"}, {"area2", "2"}, {"g4_halfy", "10"}});
     r.add<g4_r4gui>("g4_r4gui", {{"area1", "1"}, {"g4_mallet", "2"}});
     r.add<g4_r4box>("g4_r4box", {{"area1", "1"}, {"area2", "2"}, {"g4_handle", "10"}});
