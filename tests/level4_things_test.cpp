@@ -143,9 +143,9 @@ TEST(Level4Things, APressShowsWhileTheVisitLastsAndTheWallShowsTheNextVisit) {
     }
 }
 
-// The spot that takes an item covers the whole socket or outline drawn for it: its middle and
-// points a quarter in from each side of its drawn bounds reach the spot, and a click on the
-// socket's middle with the item selected puts the item in.
+// The spot that takes an item covers the whole socket, outline or thing drawn for it: its
+// middle and points a quarter in from each side of its drawn bounds reach the spot, and a click
+// on its middle with the item selected uses the item there.
 TEST(Level4Things, TheSpotTakingAnItemCoversTheOutlineDrawnForIt) {
     struct Case {
         const char* view;
@@ -158,7 +158,8 @@ TEST(Level4Things, TheSpotTakingAnItemCoversTheOutlineDrawnForIt) {
              {"r1-a2", "owlwing/socket", "g4_r1a2/area1", "g4_wing"},
              {"r2-chick", "g4_r2chick/owlstick/socket", "g4_r2chick/hole", "g4_yhandle"},
              {"r4-gui", "cabinet/lock", "g4_r4gui/area1", "g4_key1"},
-             {"r4-d", "stickbox/ghost", "g4_r4d/area1", "g4_metalstick"}}) {
+             {"r4-d", "stickbox/ghost", "g4_r4d/area1", "g4_metalstick"},
+             {"r2-c", "nook/stone", "g4_r2c/area1", "g4_pick"}}) {
         InLevel4 p;
         p.give(c.item);
         p.visit(c.view);
