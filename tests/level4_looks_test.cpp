@@ -88,3 +88,26 @@ TEST_F(Level4Looks, TheWallAndTheCabinetShowEachDialAtTheAngleItWasLeftAt) {
         EXPECT_EQ(needles, shown) << view;
     }
 }
+
+// The knob fitted in the cabinet's top turns about its own middle: at every angle its face is
+// drawn round the dial's axis, and its side under the face does not move.
+TEST_F(Level4Looks, TheFittedKnobTurnsAboutItsFacesMiddle) {
+    give("g4_handle");
+    visit("r2-guitop");
+    use("g4_handle", "mg4/g4_r2guitop/area1");
+    Clip* knob = g.find("mg4/g4_r2guitop/q2");
+    Clip* side = g.find("mg4/g4_r2guitop/q2base");
+    ASSERT_TRUE(knob && side && knob->visible() && side->visible());
+    const Point axis{knob->x(), knob->y()};
+    const Rect sideAtRest = side->stageBounds();
+    for (int turns = 0; turns < 4; ++turns) {
+        tap("g4_r2guitop/q2");
+        g.advance(600);
+        Rect face = knob->stageBounds();
+        EXPECT_NEAR(face.x + face.w / 2, axis.x, 0.5) << turns + 1 << " quarter turns";
+        EXPECT_NEAR(face.y + face.h / 2, axis.y, 0.5) << turns + 1 << " quarter turns";
+        Rect s = side->stageBounds();
+        EXPECT_EQ(s.x, sideAtRest.x);
+        EXPECT_EQ(s.y, sideAtRest.y);
+    }
+}

@@ -59,6 +59,12 @@ const std::vector<ThingCase>& thingCases() {
          "r3", "desk", "r3-xdesk", "desk", "open"},
         {"the figure on its pedestal, to be pressed again", [](InLevel4& p) { use(p, "g4_man"); },
          "r3", "pedestal", "r3-gui", "pedestal", "placed"},
+        {"the pedestal once the key is out of its tile box",
+         [](InLevel4& p) {
+             use(p, "g4_man");
+             p.give("g4_doorkey");
+         },
+         "r3", "pedestal", "r3-gui", "pedestal", "open"},
         {"the cabinet unlocked", [](InLevel4& p) { use(p, "g4_key1"); }, "r4", "cabinet", "r4-gui",
          "cabinet", "open"},
         {"the safe's drawer once the semicircle is out",
@@ -137,9 +143,9 @@ TEST(Level4Things, APressShowsWhileTheVisitLastsAndTheWallShowsTheNextVisit) {
     }
 }
 
-// The spot that takes an item covers the whole socket or outline drawn for it: its middle and
-// points a quarter in from each side of its drawn bounds reach the spot, and a click on the
-// socket's middle with the item selected puts the item in.
+// The spot that takes an item covers the whole socket, outline or thing drawn for it: its
+// middle and points a quarter in from each side of its drawn bounds reach the spot, and a click
+// on its middle with the item selected uses the item there.
 TEST(Level4Things, TheSpotTakingAnItemCoversTheOutlineDrawnForIt) {
     struct Case {
         const char* view;
@@ -151,7 +157,9 @@ TEST(Level4Things, TheSpotTakingAnItemCoversTheOutlineDrawnForIt) {
              {"r4-tf", "wheel/socket", "g4_r4tf/area1", "g4_stone"},
              {"r1-a2", "owlwing/socket", "g4_r1a2/area1", "g4_wing"},
              {"r2-chick", "g4_r2chick/owlstick/socket", "g4_r2chick/hole", "g4_yhandle"},
-             {"r4-gui", "cabinet/lock", "g4_r4gui/area1", "g4_key1"}}) {
+             {"r4-gui", "cabinet/lock", "g4_r4gui/area1", "g4_key1"},
+             {"r4-d", "stickbox/ghost", "g4_r4d/area1", "g4_metalstick"},
+             {"r2-c", "nook/stone", "g4_r2c/area1", "g4_pick"}}) {
         InLevel4 p;
         p.give(c.item);
         p.visit(c.view);
@@ -169,4 +177,19 @@ TEST(Level4Things, TheSpotTakingAnItemCoversTheOutlineDrawnForIt) {
         p.g.stage->pointerUp(mid);
         EXPECT_TRUE(p.r().usedUp(c.item)) << c.view;
     }
+}
+
+// Once the key is out of the tile box the pedestal stays open: its close-up comes back with
+// the figure down and the door open, and the door leads up to the tiles.
+TEST(Level4Things, TheOpenPedestalLeadsUpToTheTilesOnEveryVisit) {
+    InLevel4 p;
+    use(p, "g4_man");
+    p.give("g4_doorkey");
+    p.visit("r3-gui");
+    EXPECT_EQ(p.state("pedestal"), "open");
+    ASSERT_TRUE(p.clickable("g4_r3tai/r3taitop"));
+    p.tap("g4_r3tai/r3taitop");
+    EXPECT_EQ(p.g.view(), "r3-taitop");
+    p.down();
+    EXPECT_EQ(p.state("pedestal"), "open") << "back from the tiles";
 }

@@ -49,8 +49,9 @@ void registerLevel4Classes(ClassRegistry& r) {
         {{"btn", "1"}, {"p1/t", "10"}, {"p2/t", "10"}, {"p3/t", "10"}, {"p4/t", "10"}});
     r.add<g4_r2c>("g4_r2c", {{"area1", "1"}, {"g4_stone", "1"}});
     r.add<g4_r2gui>("g4_r2gui", {{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}});
-    r.add<g4_r2guitop>("g4_r2guitop",
-                       {{"area1", "1"}, {"q1", "1"}, {"q2", "1"}, {"q3", "1"}, {"g4_pick", "2"}});
+    r.add<g4_r2guitop>(
+        "g4_r2guitop",
+        {{"area1", "1"}, {"q1", "1"}, {"q2", "1"}, {"q2base", "1"}, {"q3", "1"}, {"g4_pick", "2"}});
     r.add<g4_r2chick>("g4_r2chick", {{"hole", ""},
                                      {"owlstick", ""},
                                      {"area1", ""},
@@ -68,7 +69,7 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_r3tai>("g4_r3tai", {{"area1", "1"}, {"area2", "2"}, {"r3taitop", "15"}});
     r.add<g4_r3taitop>("g4_r3taitop", tileNeeds());
     r.add<g4_blocksct>("g4_blocksct", {{"g4_doorkey", "2"}});
-    r.add<g4_r4>("g4_r4", {{"g4_man", ""}});
+    r.add<g4_r4>("g4_r4", {{"g4_man", ""}, {"g4_mallet", ""}});
     r.add<g4_r4wallbox>("g4_r4wallbox", {{"area1", "1"}, {"area2", "2"}, {"g4_halfy", "10"}});
     r.add<g4_r4gui>("g4_r4gui", {{"area1", "1"}, {"g4_mallet", "2"}});
     r.add<g4_r4box>("g4_r4box", {{"area1", "1"}, {"area2", "2"}, {"g4_handle", "10"}});

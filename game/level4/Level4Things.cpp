@@ -29,9 +29,12 @@ void registerLevel4Things(ThingStates& t) {
         if (!r.usedUp("g4_halfy")) return "empty";
         return frameOnScreen(r, "g4_r3xdesk") >= 3 ? "open" : "placed";
     });
-    // Pressed in its close-up until it is left: every visit finds the figure standing again.
+    // Pressed in its close-up until it is left, and every visit finds the figure standing
+    // again, until the key is out of the tile box: then the figure stays down and the door
+    // open in every view.
     t.add("g4_pedestal", [](const MainGame& r) {
         if (!r.usedUp("g4_man")) return "empty";
+        if (r.found("g4_doorkey")) return "open";
         return frameOnScreen(r, "g4_r3tai") >= 3 ? "open" : "placed";
     });
     t.add("g4_cabinet", [](const MainGame& r) { return r.usedUp("g4_key1") ? "open" : "closed"; });

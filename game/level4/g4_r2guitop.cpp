@@ -28,13 +28,14 @@ void g4_r2guitop::setup() {
             root().g4_r2guiop = 1;
             gotoAndStop(2);
         });
-    bool knob = used("g4_handle");
-    showIf("q2", knob);
-    showIf("area1", !knob);
-    useItemOn("area1", "g4_handle", 147, [this] {
-        showIf("q2", true);
-        showIf("area1", false);
-    });
+    // The knob's face (q2) turns above its side (q2base), which stays put.
+    auto fitted = [this](bool knob) {
+        showIf("q2", knob);
+        showIf("q2base", knob);
+        showIf("area1", !knob);
+    };
+    fitted(used("g4_handle"));
+    useItemOn("area1", "g4_handle", 147, [fitted] { fitted(true); });
 }
 
 void g4_r2guitop::turn(double d1, double d2, double d3) {
