@@ -304,15 +304,15 @@ TEST_F(Level3Puzzles, TheSocketWallShowsTheButtonAndOpensTheNicheOnlyWhenPressed
     ASSERT_TRUE(g.click("mg3/g3_r1wall/g3_moon"));
     g.advance(301);
     revisit("r1-wall");
-    click("g3_r1wall/szbtn");
+    EXPECT_EQ(frame("g3_r1wall"), 3) << "once the moon is taken the niche stays open";
     EXPECT_FALSE(shown("g3_r1wall/g3_moon"));
     visit("r1");
-    EXPECT_EQ(state("g3_r1/szbtn"), "cross") << "as the next visit shows it";
+    EXPECT_EQ(state("g3_r1/szbtn"), "open") << "as the close-up left it";
 }
 
 // The house and the altar: an item set in place, a click plays the uncovering, the item it
-// uncovers is taken; later visits start with the item in place and play on to nothing. The wall
-// shows the thing as the close-up is entered: the item in place, not yet uncovered.
+// uncovers is taken. Until it is taken every visit starts with the item in place, not yet
+// uncovered, and the wall shows that; once it is taken the place stays open in every view.
 TEST(Level3Uncovering, PlaysFromThePlacedItemAndOffersItsFindOnce) {
     struct Case {
         const char* view;
@@ -346,15 +346,22 @@ TEST(Level3Uncovering, PlaysFromThePlacedItemAndOffersItsFindOnce) {
             t.g.frames(c.end - c.playFrom);
             EXPECT_EQ(t.frame(clip), c.end);
             EXPECT_EQ(t.state(clip + "/" + c.thing), "open");
-            EXPECT_EQ(t.shown(clip + "/" + c.find), visitNo == 0);
-            if (visitNo == 0) {
-                ASSERT_TRUE(t.g.click("mg3/" + clip + "/" + c.find));
-                EXPECT_EQ(t.message(), text(c.lang));
-                t.g.advance(301);
-            }
+            EXPECT_TRUE(t.shown(clip + "/" + c.find));
+            t.visit(gameScene3::levelMap().parentOf.at(c.view));
+            EXPECT_EQ(t.state(c.wallThing), c.placedState) << "left before the find was taken";
         }
+        t.visit(c.view);
+        t.click(clip + "/area2");
+        t.g.frames(c.end - c.playFrom);
+        ASSERT_TRUE(t.g.click("mg3/" + clip + "/" + c.find));
+        EXPECT_EQ(t.message(), text(c.lang));
+        t.g.advance(301);
+        t.revisit(c.view);
+        EXPECT_EQ(t.frame(clip), c.end) << "open on entry once the find is taken";
+        EXPECT_EQ(t.state(clip + "/" + c.thing), "open");
+        EXPECT_FALSE(t.shown(clip + "/" + c.find));
         t.visit(gameScene3::levelMap().parentOf.at(c.view));
-        EXPECT_EQ(t.state(c.wallThing), c.placedState);
+        EXPECT_EQ(t.state(c.wallThing), "open");
     }
 }
 
@@ -415,9 +422,8 @@ TEST_F(Level3Puzzles, TheTrowelPotAndTheBoxRememberWhatWasTaken) {
     EXPECT_EQ(message(), text(81));
     g.advance(301);
     revisit("r3-ciqi");
-    EXPECT_EQ(frame("g3_r3ciqi"), 1);
-    EXPECT_EQ(state("g3_r3ciqi/jar"), "empty") << "upright again, the handle gone";
-    click("g3_r3ciqi/area1");
+    EXPECT_EQ(frame("g3_r3ciqi"), 2) << "lying as it was left, the trowel gone";
+    EXPECT_EQ(state("g3_r3ciqi/jar"), "tipped");
     EXPECT_FALSE(shown("g3_r3ciqi/g3_shovel"));
 
     usedUp("g3_key1");
@@ -429,7 +435,7 @@ TEST_F(Level3Puzzles, TheTrowelPotAndTheBoxRememberWhatWasTaken) {
     EXPECT_EQ(frame("g3_r3box"), 2);
     EXPECT_FALSE(shown("g3_r3box/g3_nailtool"));
     visit("r3");
-    EXPECT_EQ(state("g3_r3/jar"), "empty");
+    EXPECT_EQ(state("g3_r3/jar"), "tipped");
     EXPECT_EQ(state("g3_r3/boxop"), "open");
 }
 
@@ -671,7 +677,7 @@ TEST(Level3Walls, ShowWhatTheirCloseUpsLeftBehind) {
          "g3_ying", "g3_r1/wallbox", "ying", "open"},
         {"r2", nullptr, "g3_nail", "g3_r2/nail", "nail", "hole"},
         {"r2", nullptr, "g3_star", "g3_r2/g3_star", "shown", "gone"},
-        {"r3", nullptr, "g3_shovel", "g3_r3/jar", "full", "empty"},
+        {"r3", nullptr, "g3_shovel", "g3_r3/jar", "full", "tipped"},
         {"r3", [](InLevel3& t) { t.usedUp("g3_key1"); }, "g3_nailtool", "g3_r3/boxop", "tool",
          "open"},
         {"r4", nullptr, "g3_statue", "g3_r4/g3_statue", "shown", "gone"},
@@ -697,8 +703,8 @@ TEST(Level3Walls, ShowWhatTheirCloseUpsLeftBehind) {
 }
 
 // The birdhouse on the wall shows its door as the close-up opens on it: the ying on the shut
-// door, also once the eye was taken from behind it. Inside the close-up the one thing swings
-// open with the close-up's own timeline.
+// door until the eye is taken from behind it, then open in both views. Inside the close-up the one
+// thing swings open with the close-up's own timeline.
 TEST_F(Level3Puzzles, TheBirdhouseOnTheWallShowsTheDoorAsItsCloseUpOpensOnIt) {
     visit("r2");
     EXPECT_EQ(state("g3_r2/house"), "shut");
@@ -711,10 +717,16 @@ TEST_F(Level3Puzzles, TheBirdhouseOnTheWallShowsTheDoorAsItsCloseUpOpensOnIt) {
     EXPECT_EQ(frame("g3_r2house/house"), frame("g3_r2house")) << "the door swings with the view";
     g.frames(20);
     EXPECT_EQ(state("g3_r2house/house"), "open");
-    pick("g3_r2house/g3_eye");
     visit("r2");
-    EXPECT_EQ(state("g3_r2/house"), "ying");
+    EXPECT_EQ(state("g3_r2/house"), "ying") << "the eye still inside: shut on the next visit";
     visit("r2-house");
     EXPECT_EQ(frame("g3_r2house"), 2);
-    EXPECT_EQ(state("g3_r2house/house"), "ying");
+    click("g3_r2house/area2");
+    g.frames(30);
+    pick("g3_r2house/g3_eye");
+    visit("r2");
+    EXPECT_EQ(state("g3_r2/house"), "open");
+    visit("r2-house");
+    EXPECT_EQ(frame("g3_r2house"), 25);
+    EXPECT_EQ(state("g3_r2house/house"), "open");
 }

@@ -58,6 +58,12 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
              t.visit("r1");
          },
          "cross"},
+        {"g3_crossniche", "the moon taken: open in every view",
+         [](InLevel3& t) {
+             t.usedUp("g3_szbtn");
+             t.give("g3_moon");
+         },
+         "open"},
         {"g3_plaster", "untouched", nullptr, "plaster"},
         {"g3_plaster", "cleared", fields([](MainGame& r) { r.g3_shovelst = 1; }), "block"},
         {"g3_plaster", "opened, the ying inside",
@@ -71,12 +77,21 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
         {"g3_deskeye", "empty", nullptr, "empty"},
         {"g3_deskeye", "the eye set in", [](InLevel3& t) { t.usedUp("g3_eye"); }, "eye"},
         {"g3_birdhouse", "no ying", nullptr, "shut"},
-        {"g3_birdhouse", "the eye taken: shut again for the next visit",
+        {"g3_birdhouse", "opened, left with the eye inside: shut again for the next visit",
+         [](InLevel3& t) {
+             t.usedUp("g3_ying");
+             t.visit("r2-house");
+             t.click("g3_r2house/area2");
+             t.g.frames(30);
+             t.visit("r2");
+         },
+         "ying"},
+        {"g3_birdhouse", "the eye taken: open in every view",
          [](InLevel3& t) {
              t.usedUp("g3_ying");
              t.give("g3_eye");
          },
-         "ying"},
+         "open"},
         {"g3_birdhouse", "swinging open in its close-up",
          [](InLevel3& t) {
              t.usedUp("g3_ying");
@@ -94,14 +109,21 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
              t.click("g3_r3ciqi/area1");
          },
          "tipped"},
-        {"g3_jar", "upright again once left",
+        {"g3_jar", "tipped, left with the trowel inside: upright for the next visit",
+         [](InLevel3& t) {
+             t.visit("r3-ciqi");
+             t.click("g3_r3ciqi/area1");
+             t.visit("r3");
+         },
+         "full"},
+        {"g3_jar", "the trowel taken: lying as it was left",
          [](InLevel3& t) {
              t.visit("r3-ciqi");
              t.click("g3_r3ciqi/area1");
              t.pick("g3_r3ciqi/g3_shovel");
              t.visit("r3");
          },
-         "empty"},
+         "tipped"},
         {"g3_symslot", "the panel lit in its close-up",
          [](InLevel3& t) {
              t.visit("r3-wallbox");
@@ -128,6 +150,12 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
              t.visit("r4-guan");
              t.click("g3_r4guan/area2");
              t.g.frames(2);
+         },
+         "open"},
+        {"g3_pedestal", "the sun taken: open in every view",
+         [](InLevel3& t) {
+             t.usedUp("g3_statue");
+             t.give("g3_sun");
          },
          "open"},
         {"g3_stonevines", "grown", nullptr, "vines"},

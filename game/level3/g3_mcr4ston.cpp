@@ -4,7 +4,10 @@ namespace fc {
 
 void g3_mcr4ston::setup() {
     at("area").setOnClick([this] {
-        if (!used("g3_sun") || !used("g3_star") || !used("g3_moon")) return;
+        if (!used("g3_sun") || !used("g3_star") || !used("g3_moon")) {
+            refuseWithoutWords();
+            return;
+        }
         say(97);
         gotoAndStop(2);
         // The compartment beside the button, in the same stone.
