@@ -9,6 +9,7 @@
 #include "ItemsBar.h"
 #include "Langs.h"
 #include "SceneBase.h"
+#include "WordlessNo.h"
 #include "gameScene3.h"
 
 using namespace fc;
@@ -85,6 +86,39 @@ TEST(Level3UseSpots, ActOnlyOnTheirSelectedItemAndAnswerTheRestAsTheyShould) {
         EXPECT_EQ(t.message(), text(c.done));
         EXPECT_EQ(t.frame(c.clip), c.frameAfter);
         EXPECT_FALSE(t.r().isSelected(c.item) && std::string(c.item) != "g3_shovel");
+    }
+}
+
+// Places whose code keeps silent until they can act (the birdhouse door before the ying is in,
+// the stone's cross before its three sockets are filled) answer a selected item with the
+// wordless no, and nothing without one; neither moves on.
+TEST(Level3UseSpots, SilentPlacesAnswerASelectedItemWithTheWordlessNo) {
+    struct Case {
+        const char* view;
+        const char* spot;
+        const char* clip;      // stays on frame 1
+        const char* selected;  // "" for none
+        bool no;
+    };
+    const Case cases[] = {
+        {"r2-house", "g3_r2house/door", "g3_r2house", "g3_axe", true},
+        {"r2-house", "g3_r2house/door", "g3_r2house", "", false},
+        {"r4-st", "g3_r4st/szbtn/area", "g3_r4st/szbtn", "g3_axe", true},
+        {"r4-st", "g3_r4st/szbtn/area", "g3_r4st/szbtn", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spot) + " with " + c.selected);
+        InLevel3 t;
+        t.r().g3_teng1 = 1;  // the stone's vines cut
+        t.give("g3_axe");
+        t.visit(c.view);
+        if (*c.selected) t.select(c.selected);
+        int thuds = 0;
+        t.click(c.spot);
+        for (auto& e : t.g.audio.effects) thuds += e == WordlessNo::kSound;
+        EXPECT_EQ(thuds, c.no ? 1 : 0);
+        EXPECT_EQ(t.message(), "");
+        EXPECT_EQ(t.frame(c.clip), 1);
     }
 }
 
