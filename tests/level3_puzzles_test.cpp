@@ -508,6 +508,31 @@ TEST_F(Level3Puzzles, TheSymbolWallLightsOnTheLastFivePressesAtItsNextCheck) {
     EXPECT_FALSE(shown("g3r3wall/ct/g3_bookpage"));
 }
 
+// Every press of every button shows: its face sinks into its rim and comes back up, whether the
+// press is right or wrong, and nothing lights before the wall is solved. Each number is a label
+// below its button, not on it.
+TEST_F(Level3Puzzles, EveryButtonSinksOnEveryPressAndItsNumberIsALabelBelowIt) {
+    visit("r3-wallbox");
+    for (int b = 1; b <= 12; ++b) {
+        SCOPED_TRACE(b);
+        std::string button = "g3r3wall/c" + std::to_string(b);
+        Clip* face = g.find(mg + "/" + button + "/face");
+        ASSERT_NE(face, nullptr);
+        Rect rim = g.find(mg + "/" + button + "/rim")->stageBounds();
+        EXPECT_GE(g.find(mg + "/" + button + "/t")->stageBounds().y, rim.y + rim.h - 1);
+        double up = face->stageBounds().y;
+        click(button + "/area1");
+        g.frames(4);
+        EXPECT_GE(face->stageBounds().y - up, 5) << "sunk into its rim";
+        EXPECT_FALSE(shown("g3r3wall/ct"));
+        g.frames(40);
+        EXPECT_EQ(frame(button), 1);
+        EXPECT_DOUBLE_EQ(face->stageBounds().y, up) << "back up";
+    }
+    EXPECT_EQ(r().g3_sybs.size(), 13u) << "each press recorded once";
+    EXPECT_EQ(r().g3_btn_lt, 0);
+}
+
 TEST_F(Level3Puzzles, APressBeforeTheCheckShiftsTheLastFiveAndTheRecordIsResetOnEveryVisit) {
     visit("r3-wallbox");
     g.alignToTick();

@@ -235,6 +235,8 @@ TEST(Level3Things, TakeTheirClickWhereverTheyAreDrawn) {
         {"r2-housedown", nullptr, "g3_r2housedown/patch", "g3_r2housedown/nail"},
         {"r2-desk", [](InLevel3& t) { t.usedUp("g3_eye"); }, "g3_r2desk/eye", "g3_r2desk/area2"},
         {"r3-box", nullptr, "g3_r3box/chest", "g3_r3box/area1"},
+        {"r3-box", [](InLevel3& t) { t.usedUp("g3_key1"); }, "g3_r3box/g3_nailtool",
+         "g3_r3box/g3_nailtool"},
         {"r4-guan", nullptr, "g3_r4guan/pedestal", "g3_r4guan/area1"},
         {"r4-guan", [](InLevel3& t) { t.usedUp("g3_statue"); }, "g3_r4guan/pedestal",
          "g3_r4guan/area2"},
@@ -278,12 +280,14 @@ TEST(Level3Things, TakeTheirClickWhereverTheyAreDrawn) {
 }
 
 // Wall r4 opens a close-up from each thing it draws that the close-up shows larger: a click in
-// the middle of the thing (or of the hotspot, for what the wall's own picture draws).
+// the middle of the thing (or of the hotspot, for what the wall's own picture draws). The stone
+// panel's close-up opens the book it draws on its ledge as well.
 TEST(Level3Things, WallR4OpensTheCloseUpsOfWhatItDraws) {
     struct Case {
         Prepare setup;
         const char* clicked;
         const char* opens;
+        const char* view = "r4";
     };
     const Case cases[] = {
         {nullptr, "r4book", "r4-book"},
@@ -295,12 +299,13 @@ TEST(Level3Things, WallR4OpensTheCloseUpsOfWhatItDraws) {
              t.usedUp("g3_axe");
          },
          "r4doorf", "r4-doorfront"},
+        {nullptr, "r4book", "r4-book", "r4-st"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicked);
         InLevel3 t;
         if (c.setup) c.setup(t);
-        t.visit("r4");
+        t.visit(c.view);
         Clip* clicked = t.g.find(t.mg + "/" + c.clicked);
         ASSERT_TRUE(clicked);
         Point p = clicked->stageBounds().center();
