@@ -603,13 +603,13 @@ TEST_F(Level3Puzzles, TheCrossButtonOpensTheStoneOnlyWithAllThreeInPlace) {
     ASSERT_TRUE(g.click("mg3/g3_r4st/ct/g3_doorkey"));
     g.advance(301);
     revisit("r4-st");
-    EXPECT_EQ(frame("g3_r4st/szbtn"), 1);
-    EXPECT_EQ(frame("g3_r4st/ct"), 1);
-    for (const char* s : {"star", "sun", "moon"}) EXPECT_EQ(frame(std::string("g3_r4st/") + s), 2);
-    click("g3_r4st/szbtn/area");
+    EXPECT_EQ(frame("g3_r4st/szbtn"), 2) << "once the key is taken the stone stays open";
     EXPECT_EQ(frame("g3_r4st/ct"), 2);
+    for (const char* s : {"star", "sun", "moon"}) EXPECT_EQ(frame(std::string("g3_r4st/") + s), 2);
     EXPECT_FALSE(shown("g3_r4st/ct/g3_doorkey"));
     visit("r4");
+    EXPECT_EQ(state("g3_r4/btn"), "down");
+    EXPECT_EQ(state("g3_r4/ct"), "open");
     for (const char* s : {"star", "sun", "moon"})
         EXPECT_EQ(state(std::string("g3_r4/") + s), "full");
     EXPECT_TRUE(shown("g3_r4/g3_statue")) << "the statue still stands by the stone";

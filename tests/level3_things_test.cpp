@@ -198,6 +198,29 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
              t.visit("r4");
          },
          "up"},
+        {"g3_stonect", "pressed, the key not taken, then the close-up left",
+         [](InLevel3& t) {
+             t.r().g3_teng1 = 1;
+             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             t.visit("r4-st");
+             t.click("g3_r4st/szbtn/area");
+             t.visit("r4");
+         },
+         "closed"},
+        {"g3_stonect", "the key taken: open in every view",
+         [](InLevel3& t) {
+             t.r().g3_teng1 = 1;
+             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             t.give("g3_doorkey");
+         },
+         "open"},
+        {"g3_stonebtn", "the key taken: pressed in every view",
+         [](InLevel3& t) {
+             t.r().g3_teng1 = 1;
+             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             t.give("g3_doorkey");
+         },
+         "down"},
         {"g3_door", "under vines", nullptr, "vines"},
         {"g3_door", "the vines cut", fields([](MainGame& r) { r.g3_teng2 = 1; }), "shut"},
         {"g3_door", "unlocked",

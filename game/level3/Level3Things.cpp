@@ -89,12 +89,13 @@ void registerLevel3Things(ThingStates& t) {
             return r.usedUp(item) ? "full" : "empty";
         });
     }
-    // The stone's button and compartment close again on every visit, as its close-up starts.
+    // The stone's button and compartment close again on every visit, as its close-up starts,
+    // until the door key is taken from it.
     t.add("g3_stonebtn", [](const MainGame& r) -> std::string {
-        return closeUpFrame(r, "g3_r4st/szbtn") == 2 ? "down" : "up";
+        return r.found("g3_doorkey") || closeUpFrame(r, "g3_r4st/szbtn") == 2 ? "down" : "up";
     });
     t.add("g3_stonect", [](const MainGame& r) -> std::string {
-        return closeUpFrame(r, "g3_r4st/ct") == 2 ? "open" : "closed";
+        return r.found("g3_doorkey") || closeUpFrame(r, "g3_r4st/ct") == 2 ? "open" : "closed";
     });
     t.add("g3_door", [](const MainGame& r) -> std::string {
         if (used(r, "g3_doorkey")) return "open";

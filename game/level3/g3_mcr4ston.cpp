@@ -13,6 +13,8 @@ void g3_mcr4ston::setup() {
         // The compartment beside the button, in the same stone.
         if (Clip* ct = parent() ? parent()->child("ct") : nullptr) ct->gotoAndStop(2);
     });
+    // Once the door key is taken nothing more happens here: the button stays pressed.
+    if (found("g3_doorkey")) gotoAndStop(2);
 }
 
 }  // namespace fc
