@@ -9,6 +9,7 @@
 #include "ItemsBar.h"
 #include "Langs.h"
 #include "SceneBase.h"
+#include "WordlessNo.h"
 #include "gameScene3.h"
 
 using namespace fc;
@@ -85,6 +86,39 @@ TEST(Level3UseSpots, ActOnlyOnTheirSelectedItemAndAnswerTheRestAsTheyShould) {
         EXPECT_EQ(t.message(), text(c.done));
         EXPECT_EQ(t.frame(c.clip), c.frameAfter);
         EXPECT_FALSE(t.r().isSelected(c.item) && std::string(c.item) != "g3_shovel");
+    }
+}
+
+// Places whose code keeps silent until they can act (the birdhouse door before the ying is in,
+// the stone's cross before its three sockets are filled) answer a selected item with the
+// wordless no, and nothing without one; neither moves on.
+TEST(Level3UseSpots, SilentPlacesAnswerASelectedItemWithTheWordlessNo) {
+    struct Case {
+        const char* view;
+        const char* spot;
+        const char* clip;      // stays on frame 1
+        const char* selected;  // "" for none
+        bool no;
+    };
+    const Case cases[] = {
+        {"r2-house", "g3_r2house/door", "g3_r2house", "g3_axe", true},
+        {"r2-house", "g3_r2house/door", "g3_r2house", "", false},
+        {"r4-st", "g3_r4st/szbtn/area", "g3_r4st/szbtn", "g3_axe", true},
+        {"r4-st", "g3_r4st/szbtn/area", "g3_r4st/szbtn", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.spot) + " with " + c.selected);
+        InLevel3 t;
+        t.r().g3_teng1 = 1;  // the stone's vines cut
+        t.give("g3_axe");
+        t.visit(c.view);
+        if (*c.selected) t.select(c.selected);
+        int thuds = 0;
+        t.click(c.spot);
+        for (auto& e : t.g.audio.effects) thuds += e == WordlessNo::kSound;
+        EXPECT_EQ(thuds, c.no ? 1 : 0);
+        EXPECT_EQ(t.message(), "");
+        EXPECT_EQ(t.frame(c.clip), 1);
     }
 }
 
@@ -304,15 +338,15 @@ TEST_F(Level3Puzzles, TheSocketWallShowsTheButtonAndOpensTheNicheOnlyWhenPressed
     ASSERT_TRUE(g.click("mg3/g3_r1wall/g3_moon"));
     g.advance(301);
     revisit("r1-wall");
-    click("g3_r1wall/szbtn");
+    EXPECT_EQ(frame("g3_r1wall"), 3) << "once the moon is taken the niche stays open";
     EXPECT_FALSE(shown("g3_r1wall/g3_moon"));
     visit("r1");
-    EXPECT_EQ(state("g3_r1/szbtn"), "cross") << "as the next visit shows it";
+    EXPECT_EQ(state("g3_r1/szbtn"), "open") << "as the close-up left it";
 }
 
 // The house and the altar: an item set in place, a click plays the uncovering, the item it
-// uncovers is taken; later visits start with the item in place and play on to nothing. The wall
-// shows the thing as the close-up is entered: the item in place, not yet uncovered.
+// uncovers is taken. Until it is taken every visit starts with the item in place, not yet
+// uncovered, and the wall shows that; once it is taken the place stays open in every view.
 TEST(Level3Uncovering, PlaysFromThePlacedItemAndOffersItsFindOnce) {
     struct Case {
         const char* view;
@@ -346,15 +380,22 @@ TEST(Level3Uncovering, PlaysFromThePlacedItemAndOffersItsFindOnce) {
             t.g.frames(c.end - c.playFrom);
             EXPECT_EQ(t.frame(clip), c.end);
             EXPECT_EQ(t.state(clip + "/" + c.thing), "open");
-            EXPECT_EQ(t.shown(clip + "/" + c.find), visitNo == 0);
-            if (visitNo == 0) {
-                ASSERT_TRUE(t.g.click("mg3/" + clip + "/" + c.find));
-                EXPECT_EQ(t.message(), text(c.lang));
-                t.g.advance(301);
-            }
+            EXPECT_TRUE(t.shown(clip + "/" + c.find));
+            t.visit(gameScene3::levelMap().parentOf.at(c.view));
+            EXPECT_EQ(t.state(c.wallThing), c.placedState) << "left before the find was taken";
         }
+        t.visit(c.view);
+        t.click(clip + "/area2");
+        t.g.frames(c.end - c.playFrom);
+        ASSERT_TRUE(t.g.click("mg3/" + clip + "/" + c.find));
+        EXPECT_EQ(t.message(), text(c.lang));
+        t.g.advance(301);
+        t.revisit(c.view);
+        EXPECT_EQ(t.frame(clip), c.end) << "open on entry once the find is taken";
+        EXPECT_EQ(t.state(clip + "/" + c.thing), "open");
+        EXPECT_FALSE(t.shown(clip + "/" + c.find));
         t.visit(gameScene3::levelMap().parentOf.at(c.view));
-        EXPECT_EQ(t.state(c.wallThing), c.placedState);
+        EXPECT_EQ(t.state(c.wallThing), "open");
     }
 }
 
@@ -415,9 +456,8 @@ TEST_F(Level3Puzzles, TheTrowelPotAndTheBoxRememberWhatWasTaken) {
     EXPECT_EQ(message(), text(81));
     g.advance(301);
     revisit("r3-ciqi");
-    EXPECT_EQ(frame("g3_r3ciqi"), 1);
-    EXPECT_EQ(state("g3_r3ciqi/jar"), "empty") << "upright again, the handle gone";
-    click("g3_r3ciqi/area1");
+    EXPECT_EQ(frame("g3_r3ciqi"), 2) << "lying as it was left, the trowel gone";
+    EXPECT_EQ(state("g3_r3ciqi/jar"), "tipped");
     EXPECT_FALSE(shown("g3_r3ciqi/g3_shovel"));
 
     usedUp("g3_key1");
@@ -429,7 +469,7 @@ TEST_F(Level3Puzzles, TheTrowelPotAndTheBoxRememberWhatWasTaken) {
     EXPECT_EQ(frame("g3_r3box"), 2);
     EXPECT_FALSE(shown("g3_r3box/g3_nailtool"));
     visit("r3");
-    EXPECT_EQ(state("g3_r3/jar"), "empty");
+    EXPECT_EQ(state("g3_r3/jar"), "tipped");
     EXPECT_EQ(state("g3_r3/boxop"), "open");
 }
 
@@ -466,6 +506,31 @@ TEST_F(Level3Puzzles, TheSymbolWallLightsOnTheLastFivePressesAtItsNextCheck) {
     g.advance(400);
     EXPECT_TRUE(shown("g3r3wall/ct"));
     EXPECT_FALSE(shown("g3r3wall/ct/g3_bookpage"));
+}
+
+// Every press of every button shows: its face sinks into its rim and comes back up, whether the
+// press is right or wrong, and nothing lights before the wall is solved. Each number is a label
+// below its button, not on it.
+TEST_F(Level3Puzzles, EveryButtonSinksOnEveryPressAndItsNumberIsALabelBelowIt) {
+    visit("r3-wallbox");
+    for (int b = 1; b <= 12; ++b) {
+        SCOPED_TRACE(b);
+        std::string button = "g3r3wall/c" + std::to_string(b);
+        Clip* face = g.find(mg + "/" + button + "/face");
+        ASSERT_NE(face, nullptr);
+        Rect rim = g.find(mg + "/" + button + "/rim")->stageBounds();
+        EXPECT_GE(g.find(mg + "/" + button + "/t")->stageBounds().y, rim.y + rim.h - 1);
+        double up = face->stageBounds().y;
+        click(button + "/area1");
+        g.frames(4);
+        EXPECT_GE(face->stageBounds().y - up, 5) << "sunk into its rim";
+        EXPECT_FALSE(shown("g3r3wall/ct"));
+        g.frames(40);
+        EXPECT_EQ(frame(button), 1);
+        EXPECT_DOUBLE_EQ(face->stageBounds().y, up) << "back up";
+    }
+    EXPECT_EQ(r().g3_sybs.size(), 13u) << "each press recorded once";
+    EXPECT_EQ(r().g3_btn_lt, 0);
 }
 
 TEST_F(Level3Puzzles, APressBeforeTheCheckShiftsTheLastFiveAndTheRecordIsResetOnEveryVisit) {
@@ -538,13 +603,13 @@ TEST_F(Level3Puzzles, TheCrossButtonOpensTheStoneOnlyWithAllThreeInPlace) {
     ASSERT_TRUE(g.click("mg3/g3_r4st/ct/g3_doorkey"));
     g.advance(301);
     revisit("r4-st");
-    EXPECT_EQ(frame("g3_r4st/szbtn"), 1);
-    EXPECT_EQ(frame("g3_r4st/ct"), 1);
-    for (const char* s : {"star", "sun", "moon"}) EXPECT_EQ(frame(std::string("g3_r4st/") + s), 2);
-    click("g3_r4st/szbtn/area");
+    EXPECT_EQ(frame("g3_r4st/szbtn"), 2) << "once the key is taken the stone stays open";
     EXPECT_EQ(frame("g3_r4st/ct"), 2);
+    for (const char* s : {"star", "sun", "moon"}) EXPECT_EQ(frame(std::string("g3_r4st/") + s), 2);
     EXPECT_FALSE(shown("g3_r4st/ct/g3_doorkey"));
     visit("r4");
+    EXPECT_EQ(state("g3_r4/btn"), "down");
+    EXPECT_EQ(state("g3_r4/ct"), "open");
     for (const char* s : {"star", "sun", "moon"})
         EXPECT_EQ(state(std::string("g3_r4/") + s), "full");
     EXPECT_TRUE(shown("g3_r4/g3_statue")) << "the statue still stands by the stone";
@@ -671,7 +736,7 @@ TEST(Level3Walls, ShowWhatTheirCloseUpsLeftBehind) {
          "g3_ying", "g3_r1/wallbox", "ying", "open"},
         {"r2", nullptr, "g3_nail", "g3_r2/nail", "nail", "hole"},
         {"r2", nullptr, "g3_star", "g3_r2/g3_star", "shown", "gone"},
-        {"r3", nullptr, "g3_shovel", "g3_r3/jar", "full", "empty"},
+        {"r3", nullptr, "g3_shovel", "g3_r3/jar", "full", "tipped"},
         {"r3", [](InLevel3& t) { t.usedUp("g3_key1"); }, "g3_nailtool", "g3_r3/boxop", "tool",
          "open"},
         {"r4", nullptr, "g3_statue", "g3_r4/g3_statue", "shown", "gone"},
@@ -697,8 +762,8 @@ TEST(Level3Walls, ShowWhatTheirCloseUpsLeftBehind) {
 }
 
 // The birdhouse on the wall shows its door as the close-up opens on it: the ying on the shut
-// door, also once the eye was taken from behind it. Inside the close-up the one thing swings
-// open with the close-up's own timeline.
+// door until the eye is taken from behind it, then open in both views. Inside the close-up the one
+// thing swings open with the close-up's own timeline.
 TEST_F(Level3Puzzles, TheBirdhouseOnTheWallShowsTheDoorAsItsCloseUpOpensOnIt) {
     visit("r2");
     EXPECT_EQ(state("g3_r2/house"), "shut");
@@ -711,10 +776,16 @@ TEST_F(Level3Puzzles, TheBirdhouseOnTheWallShowsTheDoorAsItsCloseUpOpensOnIt) {
     EXPECT_EQ(frame("g3_r2house/house"), frame("g3_r2house")) << "the door swings with the view";
     g.frames(20);
     EXPECT_EQ(state("g3_r2house/house"), "open");
-    pick("g3_r2house/g3_eye");
     visit("r2");
-    EXPECT_EQ(state("g3_r2/house"), "ying");
+    EXPECT_EQ(state("g3_r2/house"), "ying") << "the eye still inside: shut on the next visit";
     visit("r2-house");
     EXPECT_EQ(frame("g3_r2house"), 2);
-    EXPECT_EQ(state("g3_r2house/house"), "ying");
+    click("g3_r2house/area2");
+    g.frames(30);
+    pick("g3_r2house/g3_eye");
+    visit("r2");
+    EXPECT_EQ(state("g3_r2/house"), "open");
+    visit("r2-house");
+    EXPECT_EQ(frame("g3_r2house"), 25);
+    EXPECT_EQ(state("g3_r2house/house"), "open");
 }

@@ -58,6 +58,12 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
              t.visit("r1");
          },
          "cross"},
+        {"g3_crossniche", "the moon taken: open in every view",
+         [](InLevel3& t) {
+             t.usedUp("g3_szbtn");
+             t.give("g3_moon");
+         },
+         "open"},
         {"g3_plaster", "untouched", nullptr, "plaster"},
         {"g3_plaster", "cleared", fields([](MainGame& r) { r.g3_shovelst = 1; }), "block"},
         {"g3_plaster", "opened, the ying inside",
@@ -71,12 +77,21 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
         {"g3_deskeye", "empty", nullptr, "empty"},
         {"g3_deskeye", "the eye set in", [](InLevel3& t) { t.usedUp("g3_eye"); }, "eye"},
         {"g3_birdhouse", "no ying", nullptr, "shut"},
-        {"g3_birdhouse", "the eye taken: shut again for the next visit",
+        {"g3_birdhouse", "opened, left with the eye inside: shut again for the next visit",
+         [](InLevel3& t) {
+             t.usedUp("g3_ying");
+             t.visit("r2-house");
+             t.click("g3_r2house/area2");
+             t.g.frames(30);
+             t.visit("r2");
+         },
+         "ying"},
+        {"g3_birdhouse", "the eye taken: open in every view",
          [](InLevel3& t) {
              t.usedUp("g3_ying");
              t.give("g3_eye");
          },
-         "ying"},
+         "open"},
         {"g3_birdhouse", "swinging open in its close-up",
          [](InLevel3& t) {
              t.usedUp("g3_ying");
@@ -94,14 +109,21 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
              t.click("g3_r3ciqi/area1");
          },
          "tipped"},
-        {"g3_jar", "upright again once left",
+        {"g3_jar", "tipped, left with the trowel inside: upright for the next visit",
+         [](InLevel3& t) {
+             t.visit("r3-ciqi");
+             t.click("g3_r3ciqi/area1");
+             t.visit("r3");
+         },
+         "full"},
+        {"g3_jar", "the trowel taken: lying as it was left",
          [](InLevel3& t) {
              t.visit("r3-ciqi");
              t.click("g3_r3ciqi/area1");
              t.pick("g3_r3ciqi/g3_shovel");
              t.visit("r3");
          },
-         "empty"},
+         "tipped"},
         {"g3_symslot", "the panel lit in its close-up",
          [](InLevel3& t) {
              t.visit("r3-wallbox");
@@ -128,6 +150,12 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
              t.visit("r4-guan");
              t.click("g3_r4guan/area2");
              t.g.frames(2);
+         },
+         "open"},
+        {"g3_pedestal", "the sun taken: open in every view",
+         [](InLevel3& t) {
+             t.usedUp("g3_statue");
+             t.give("g3_sun");
          },
          "open"},
         {"g3_stonevines", "grown", nullptr, "vines"},
@@ -170,6 +198,29 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
              t.visit("r4");
          },
          "up"},
+        {"g3_stonect", "pressed, the key not taken, then the close-up left",
+         [](InLevel3& t) {
+             t.r().g3_teng1 = 1;
+             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             t.visit("r4-st");
+             t.click("g3_r4st/szbtn/area");
+             t.visit("r4");
+         },
+         "closed"},
+        {"g3_stonect", "the key taken: open in every view",
+         [](InLevel3& t) {
+             t.r().g3_teng1 = 1;
+             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             t.give("g3_doorkey");
+         },
+         "open"},
+        {"g3_stonebtn", "the key taken: pressed in every view",
+         [](InLevel3& t) {
+             t.r().g3_teng1 = 1;
+             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             t.give("g3_doorkey");
+         },
+         "down"},
         {"g3_door", "under vines", nullptr, "vines"},
         {"g3_door", "the vines cut", fields([](MainGame& r) { r.g3_teng2 = 1; }), "shut"},
         {"g3_door", "unlocked",
@@ -207,6 +258,8 @@ TEST(Level3Things, TakeTheirClickWhereverTheyAreDrawn) {
         {"r2-housedown", nullptr, "g3_r2housedown/patch", "g3_r2housedown/nail"},
         {"r2-desk", [](InLevel3& t) { t.usedUp("g3_eye"); }, "g3_r2desk/eye", "g3_r2desk/area2"},
         {"r3-box", nullptr, "g3_r3box/chest", "g3_r3box/area1"},
+        {"r3-box", [](InLevel3& t) { t.usedUp("g3_key1"); }, "g3_r3box/g3_nailtool",
+         "g3_r3box/g3_nailtool"},
         {"r4-guan", nullptr, "g3_r4guan/pedestal", "g3_r4guan/area1"},
         {"r4-guan", [](InLevel3& t) { t.usedUp("g3_statue"); }, "g3_r4guan/pedestal",
          "g3_r4guan/area2"},
@@ -250,12 +303,14 @@ TEST(Level3Things, TakeTheirClickWhereverTheyAreDrawn) {
 }
 
 // Wall r4 opens a close-up from each thing it draws that the close-up shows larger: a click in
-// the middle of the thing (or of the hotspot, for what the wall's own picture draws).
+// the middle of the thing (or of the hotspot, for what the wall's own picture draws). The stone
+// panel's close-up opens the book it draws on its ledge as well.
 TEST(Level3Things, WallR4OpensTheCloseUpsOfWhatItDraws) {
     struct Case {
         Prepare setup;
         const char* clicked;
         const char* opens;
+        const char* view = "r4";
     };
     const Case cases[] = {
         {nullptr, "r4book", "r4-book"},
@@ -267,12 +322,13 @@ TEST(Level3Things, WallR4OpensTheCloseUpsOfWhatItDraws) {
              t.usedUp("g3_axe");
          },
          "r4doorf", "r4-doorfront"},
+        {nullptr, "r4book", "r4-book", "r4-st"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicked);
         InLevel3 t;
         if (c.setup) c.setup(t);
-        t.visit("r4");
+        t.visit(c.view);
         Clip* clicked = t.g.find(t.mg + "/" + c.clicked);
         ASSERT_TRUE(clicked);
         Point p = clicked->stageBounds().center();

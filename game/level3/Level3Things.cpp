@@ -3,7 +3,9 @@
 // Several close-ups of this chamber forget on every visit what was done inside them (the jar
 // tipped over, the birdhouse door swung open, the pedestal opened, the niche behind the cross
 // opened). Their things show that state only while the close-up itself shows it; everywhere
-// else they show what the close-up will show on the next visit.
+// else they show what the close-up will show on the next visit. Once the item such a close-up
+// uncovers has been taken nothing more can happen there, and the close-up and every view show
+// it as it was left.
 #include "MainGame.h"
 #include "ThingStates.h"
 
@@ -41,6 +43,7 @@ void registerLevel3Things(ThingStates& t) {
           [](const MainGame& r) { return holding(r, r.g3_r1panop == 1, "g3_axe", "axe"); });
     t.add("g3_crossniche", [](const MainGame& r) -> std::string {
         if (!used(r, "g3_szbtn")) return "recess";
+        if (r.found("g3_moon")) return "open";
         return closeUpFrame(r, "g3_r1wall") == 3 ? "open" : "cross";
     });
     t.add("g3_plaster", [](const MainGame& r) -> std::string {
@@ -54,15 +57,14 @@ void registerLevel3Things(ThingStates& t) {
     t.add("g3_deskeye",
           [](const MainGame& r) -> std::string { return used(r, "g3_eye") ? "eye" : "empty"; });
     t.add("g3_birdhouse", [](const MainGame& r) -> std::string {
-        if (closeUpFrame(r, "g3_r2house") >= 3) return "open";
+        if (r.found("g3_eye") || closeUpFrame(r, "g3_r2house") >= 3) return "open";
         return used(r, "g3_ying") ? "ying" : "shut";
     });
     t.add("g3_wallnail",
           [](const MainGame& r) -> std::string { return r.found("g3_nail") ? "hole" : "nail"; });
     // Wall r3: the tall jar and the chest.
     t.add("g3_jar", [](const MainGame& r) -> std::string {
-        if (closeUpFrame(r, "g3_r3ciqi") == 2) return "tipped";
-        return r.found("g3_shovel") ? "empty" : "full";
+        return r.found("g3_shovel") || closeUpFrame(r, "g3_r3ciqi") == 2 ? "tipped" : "full";
     });
     // The symbol panel's slot opens while its close-up shows the panel lit; every visit starts
     // with it shut.
@@ -75,7 +77,7 @@ void registerLevel3Things(ThingStates& t) {
     // Wall r4: the pedestal, the stone with its vines and sockets, the exit door. The vines
     // stay while the axe still swings at them in their close-up.
     t.add("g3_pedestal", [](const MainGame& r) -> std::string {
-        if (closeUpFrame(r, "g3_r4guan") >= 3) return "open";
+        if (r.found("g3_sun") || closeUpFrame(r, "g3_r4guan") >= 3) return "open";
         return used(r, "g3_statue") ? "statue" : "outline";
     });
     t.add("g3_stonevines", [](const MainGame& r) -> std::string {
@@ -87,12 +89,13 @@ void registerLevel3Things(ThingStates& t) {
             return r.usedUp(item) ? "full" : "empty";
         });
     }
-    // The stone's button and compartment close again on every visit, as its close-up starts.
+    // The stone's button and compartment close again on every visit, as its close-up starts,
+    // until the door key is taken from it.
     t.add("g3_stonebtn", [](const MainGame& r) -> std::string {
-        return closeUpFrame(r, "g3_r4st/szbtn") == 2 ? "down" : "up";
+        return r.found("g3_doorkey") || closeUpFrame(r, "g3_r4st/szbtn") == 2 ? "down" : "up";
     });
     t.add("g3_stonect", [](const MainGame& r) -> std::string {
-        return closeUpFrame(r, "g3_r4st/ct") == 2 ? "open" : "closed";
+        return r.found("g3_doorkey") || closeUpFrame(r, "g3_r4st/ct") == 2 ? "open" : "closed";
     });
     t.add("g3_door", [](const MainGame& r) -> std::string {
         if (used(r, "g3_doorkey")) return "open";

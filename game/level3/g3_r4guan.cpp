@@ -13,6 +13,8 @@ void g3_r4guan::setup() {
     holdAtEnd(kOpen, "g3_sun");
     setFrameScript(2, [this] { at("area2").setOnClick([this] { gotoAndPlay(3); }); });
     openedBy("area1", "g3_statue", 107, 2);
+    // Once the sun is taken nothing more happens here: the pedestal stays open.
+    if (found("g3_sun")) gotoAndStop(kOpen);
 }
 
 }  // namespace fc

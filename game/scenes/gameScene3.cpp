@@ -29,6 +29,8 @@ const ViewMap& gameScene3::levelMap() {
               {"r4book", "r4-book"},
               {"g3_r4/g3_statue", "r4-st"}}},
             {"r4-guan", {{"r4book", "r4-book"}}},
+            // The red book also sits on its ledge beside the stone panel.
+            {"r4-st", {{"r4book", "r4-book"}}},
             // The desk close-up (frame 100) also looks down under the desk.
             {"r2-desk", {{"r2deskdown", "r2-deskdown"}}},
         };
