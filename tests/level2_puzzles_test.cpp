@@ -604,7 +604,8 @@ TEST_F(Level2Puzzles, TheNicheAndTheNumberLockLampShowTheirStateOnWallAndCloseUp
     give("g2_t");
     select("g2_t");
     click("g2r2t1/area");
-    EXPECT_TRUE(shows("g2r2t1/niche", "hand")) << "placing the spire opens the niche at once";
+    g.frames(10);  // its door swings open
+    EXPECT_TRUE(shows("g2r2t1/niche", "hand")) << "placing the spire opens the niche";
     niche("hand");
     pick("g2r2t2/g2_hand");
     niche("empty");
