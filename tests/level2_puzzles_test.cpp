@@ -394,13 +394,13 @@ TEST_F(Level2Puzzles, ThePincersComeOffTheRackOnce) {
     EXPECT_FALSE(shown("g2_r2/g2_tongs")) << "the wall's rack is empty too";
 }
 
-TEST_F(Level2Puzzles, DrawersOpenOneAtATimeAndAnOpenOneHidesTheFrontBelowIt) {
+TEST_F(Level2Puzzles, DrawersOpenOneAtATimeAndAnOpenOneLeavesTheOthersInReach) {
     visit("r3desk");
     for (int n = 1; n <= 6; ++n) {
         click("g2_r3desk/ct" + std::to_string(n));
         EXPECT_EQ(frame("g2_r3desk"), n + 1);
         for (int m = 1; m <= 6; ++m) {
-            bool live = m != n && !(n <= 4 && m == n + 2);
+            bool live = m != n;  // the drawer below an open one is still drawn and takes clicks
             EXPECT_EQ(clickable("g2_r3desk/ct" + std::to_string(m)), live) << n << " open, " << m;
         }
         EXPECT_EQ(clickable("g2_r3desk/g2_wood"), n == 4);
