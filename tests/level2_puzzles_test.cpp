@@ -12,6 +12,7 @@
 #include "SceneBase.h"
 #include "SolvedLevels.h"
 #include "Thing.h"
+#include "WordlessNo.h"
 #include "g2r4sbox.h"
 
 using namespace fc;
@@ -622,5 +623,43 @@ TEST_F(Level2Puzzles, TheNicheAndTheNumberLockLampShowTheirStateOnWallAndCloseUp
         if (open == 0) {
             EXPECT_TRUE(shows("g2r4box/t1", digit)) << lamp;
         }
+    }
+}
+
+TEST_F(Level2Puzzles, TheWordlessNoAnswersWhereAPlaceSaysNothingToTheSelectedItem) {
+    // Places a player tried an item on and met silence: each answers the pyramid with the
+    // wordless no, and nothing else.
+    struct Case {
+        const char* what;
+        std::string view;
+        Point at;  // the middle of what is drawn there
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the millstone's drawer", "r1mo", {590, 540}},
+             {"the chest's lid before the sword", "r2box", {590, 300}},
+             {"the chest's lock", "r2box", {590, 480}},
+             {"the pedestal's hole", "r2t1", {510, 170}},
+             {"the trapdoor and its ring", "r4floor", {590, 500}},
+             {"the basin", "r4zutai", {590, 200}},
+             {"the lock's lamp", "r4box", {590, 480}},
+             {"a digit of the lock before the lamp is lit", "r4box", {360, 295}},
+             {"a switch before the prism is in", "r1top", {315, 290}},
+             {"a knob before the capsule is in", "r4sbox", {370, 330}},
+         }) {
+        SCOPED_TRACE(c.what);
+        InLevel2 p;
+        p.give("g2_gin");
+        p.usedUp("g2_tongs");  // the knob board open, its capsule not yet in
+        p.visit(c.view);
+        p.select("g2_gin");
+        p.g.advance(4000);
+        p.clearMessage();
+        p.g.stage->pointerDown(c.at);
+        p.g.stage->pointerUp(c.at);
+        auto* no = WordlessNo::of(*p.g.stage);
+        ASSERT_NE(no, nullptr);
+        EXPECT_TRUE(no->shaking());
+        EXPECT_EQ(p.message(), "");
+        EXPECT_EQ(p.g.view(), c.view);
     }
 }
