@@ -12,6 +12,7 @@
 #include "SceneBase.h"
 #include "SolvedLevels.h"
 #include "Thing.h"
+#include "WordlessNo.h"
 #include "g2r4sbox.h"
 
 using namespace fc;
@@ -394,13 +395,13 @@ TEST_F(Level2Puzzles, ThePincersComeOffTheRackOnce) {
     EXPECT_FALSE(shown("g2_r2/g2_tongs")) << "the wall's rack is empty too";
 }
 
-TEST_F(Level2Puzzles, DrawersOpenOneAtATimeAndAnOpenOneHidesTheFrontBelowIt) {
+TEST_F(Level2Puzzles, DrawersOpenOneAtATimeAndAnOpenOneLeavesTheOthersInReach) {
     visit("r3desk");
     for (int n = 1; n <= 6; ++n) {
         click("g2_r3desk/ct" + std::to_string(n));
         EXPECT_EQ(frame("g2_r3desk"), n + 1);
         for (int m = 1; m <= 6; ++m) {
-            bool live = m != n && !(n <= 4 && m == n + 2);
+            bool live = m != n;  // the drawer below an open one is still drawn and takes clicks
             EXPECT_EQ(clickable("g2_r3desk/ct" + std::to_string(m)), live) << n << " open, " << m;
         }
         EXPECT_EQ(clickable("g2_r3desk/g2_wood"), n == 4);
@@ -604,7 +605,8 @@ TEST_F(Level2Puzzles, TheNicheAndTheNumberLockLampShowTheirStateOnWallAndCloseUp
     give("g2_t");
     select("g2_t");
     click("g2r2t1/area");
-    EXPECT_TRUE(shows("g2r2t1/niche", "hand")) << "placing the spire opens the niche at once";
+    g.frames(10);  // its door swings open
+    EXPECT_TRUE(shows("g2r2t1/niche", "hand")) << "placing the spire opens the niche";
     niche("hand");
     pick("g2r2t2/g2_hand");
     niche("empty");
@@ -621,5 +623,43 @@ TEST_F(Level2Puzzles, TheNicheAndTheNumberLockLampShowTheirStateOnWallAndCloseUp
         if (open == 0) {
             EXPECT_TRUE(shows("g2r4box/t1", digit)) << lamp;
         }
+    }
+}
+
+TEST_F(Level2Puzzles, TheWordlessNoAnswersWhereAPlaceSaysNothingToTheSelectedItem) {
+    // Places a player tried an item on and met silence: each answers the pyramid with the
+    // wordless no, and nothing else.
+    struct Case {
+        const char* what;
+        std::string view;
+        Point at;  // the middle of what is drawn there
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the millstone's drawer", "r1mo", {590, 540}},
+             {"the chest's lid before the sword", "r2box", {590, 300}},
+             {"the chest's lock", "r2box", {590, 480}},
+             {"the pedestal's hole", "r2t1", {510, 170}},
+             {"the trapdoor and its ring", "r4floor", {590, 500}},
+             {"the basin", "r4zutai", {590, 200}},
+             {"the lock's lamp", "r4box", {590, 480}},
+             {"a digit of the lock before the lamp is lit", "r4box", {360, 295}},
+             {"a switch before the prism is in", "r1top", {315, 290}},
+             {"a knob before the capsule is in", "r4sbox", {370, 330}},
+         }) {
+        SCOPED_TRACE(c.what);
+        InLevel2 p;
+        p.give("g2_gin");
+        p.usedUp("g2_tongs");  // the knob board open, its capsule not yet in
+        p.visit(c.view);
+        p.select("g2_gin");
+        p.g.advance(4000);
+        p.clearMessage();
+        p.g.stage->pointerDown(c.at);
+        p.g.stage->pointerUp(c.at);
+        auto* no = WordlessNo::of(*p.g.stage);
+        ASSERT_NE(no, nullptr);
+        EXPECT_TRUE(no->shaking());
+        EXPECT_EQ(p.message(), "");
+        EXPECT_EQ(p.g.view(), c.view);
     }
 }

@@ -2,6 +2,7 @@
 // must take a click anywhere on the thing they are drawn as.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "ChamberFixture.h"
@@ -106,6 +107,8 @@ TEST(Level2UseSpots, TakeAClickAnywhereOnTheThingDrawn) {
              {"r4sbox", "g2r4sbox/box/nail", "g2r4sbox/area1", {}},    // takes the pincers
              {"r4floor", "g2r4f/door", "g2r4f/area1", {}},             // takes the pickax
              {"r4brick", "g2mc_brick/brick", "g2mc_brick/area1", {}},  // takes the smooth brick
+             {"r1bilu", "g2r1bilu/disc", "g2r1bilu/area1", {}},        // the holes take the hand
+             {"r1bilu", "g2r1bilu/tn/hand", "g2r1bilu/tn/area2", {"g2_hand"}},  // turns it
          }) {
         SCOPED_TRACE(c.drawn);
         InLevel2 p;
@@ -123,5 +126,44 @@ TEST(Level2UseSpots, TakeAClickAnywhereOnTheThingDrawn) {
                          Point{mid.x, b.y + b.h * 0.2}, Point{mid.x, b.y + b.h * 0.8}}) {
             EXPECT_EQ(p.g.stage->clickTargetAt(at), spot) << "at " << at.x << ", " << at.y;
         }
+    }
+}
+
+// A close-up's animation ends on what its wall shows: the millstone's handle straight up, the
+// compass in its cradle as the stand thing draws it, the hatch open with the hand in it.
+TEST(Level2Things, CloseUpsEndWhereTheirWallsShowThem) {
+    struct Case {
+        std::string view, item, place, start;  // the use, then the click that plays it ("" none)
+        std::string closeUpThing, wallThing, state;
+        int frames;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"r1mo", "g2_wood", "g2_r1mo/area1", "g2_r1mo/area2", "", "g2_r1/mill", "handle", 40},
+             {"r4zutai", "g2_maya", "g2_r4zutai/area1", "g2_r4zutai/area2", "g2_r4zutai/stand",
+              "g2r4/stand", "compass", 10},
+             {"r2t1", "g2_t", "g2r2t1/area", "", "g2r2t1/niche", "g2_r2/niche", "hand", 20},
+         }) {
+        SCOPED_TRACE(c.view);
+        InLevel2 p;
+        p.give(c.item);
+        p.visit(c.view);
+        p.select(c.item);
+        p.click(c.place);
+        if (!c.start.empty()) p.click(c.start);
+        p.g.frames(c.frames);
+        auto shows = [&](const std::string& path) {
+            auto* thing = dynamic_cast<Thing*>(p.g.find(p.mg + "/" + path));
+            return thing && p.shown(path) && thing->currentFrame() == thing->frameOfState(c.state);
+        };
+        if (!c.closeUpThing.empty()) {
+            EXPECT_TRUE(shows(c.closeUpThing)) << c.closeUpThing;
+        }
+        if (c.view == "r1mo") {
+            Clip* turning = p.g.find(p.mg + "/g2_r1mo/turning");
+            ASSERT_NE(turning, nullptr);
+            EXPECT_EQ(std::fmod(turning->rotation(), 360.0), 0.0) << "the handle ends upright";
+        }
+        ASSERT_TRUE(p.g.click(p.mg + "/arrowdown"));
+        EXPECT_TRUE(shows(c.wallThing)) << c.wallThing;
     }
 }

@@ -8,8 +8,8 @@ constexpr int kHandleDrawer = 4;
 }  // namespace
 
 void g2_r3desk::setup() {
-    // Each frame has its own set of drawer fronts (an open drawer hides the front of the one
-    // below it), so every frame wires the fronts it holds.
+    // Each frame has its own set of drawer fronts (all but the open drawer's), so every frame
+    // wires the fronts it holds.
     for (int frame = 1; frame <= kDrawers + 1; ++frame) {
         setFrameScript(frame, [this, frame] {
             for (int n = 1; n <= kDrawers; ++n)

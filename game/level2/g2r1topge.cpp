@@ -17,7 +17,10 @@ void g2r1topge::setup() {
 }
 
 void g2r1topge::toggle(int n) {
-    if (!used("g2_5leng")) return;
+    if (!used("g2_5leng")) {  // stuck until the prism is in: an item selected gets a silent no
+        refuseWithoutWords();
+        return;
+    }
     int& state = z_i[n - 1];
     state = state == 1 ? 2 : 1;
     cks_s += state == 2 ? std::to_string(n) : "0";

@@ -15,7 +15,10 @@ void g2r4box::setup() {
     for (int i = 0; i < 4; ++i) {
         at("t" + std::to_string(i + 1)).setOnClick([this, i] {
             MainGame& r = root();
-            if (r.sbox_lt != 1) return;
+            if (r.sbox_lt != 1) {  // still until the knob lock is lit
+                refuseWithoutWords();
+                return;
+            }
             int* digit = boxDigits(r)[i];
             *digit = (*digit + 1) % 10;
             if (r.box_t1 != r.box_p1 || r.box_t2 != r.box_p2 || r.box_t3 != r.box_p3 ||

@@ -29,7 +29,10 @@ void g2r4sbox::setup() {
 }
 
 void g2r4sbox::onKnob(int n) {
-    if (!used("g2_bang")) return;
+    if (!used("g2_bang")) {  // the knobs are stuck until the capsule is in
+        refuseWithoutWords();
+        return;
+    }
     auto knobs = lockKnobs(root());
     turnKnob(knobs, n);
     for (int* k : knobs)
