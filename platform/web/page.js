@@ -586,10 +586,20 @@ var FC = (function () {
     wake();
   }
 
+  // A finger is known by a coarse pointer, or by the first touch: from then on the
+  // controls take taps over areas a finger can hit (never over what else takes a tap).
+  var touchScreen = false;
+  function knowTouch(on) {
+    if (!on || touchScreen) return;
+    touchScreen = true;
+    Module._fc_touch_screen(1);
+  }
+
   function listen() {
     canvas.addEventListener('pointerdown', function (e) {
       if (!booted || pointerId !== null || !e.isPrimary || e.button > 0) return;
       e.preventDefault();
+      knowTouch(e.pointerType === 'touch');
       unlockAudio();
       pointerId = e.pointerId;
       if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
@@ -700,6 +710,7 @@ var FC = (function () {
       return;
     }
     booted = true;
+    knowTouch(!!window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
     if (new URLSearchParams(location.search).has('test')) installTestMode();
     wake();
   };
