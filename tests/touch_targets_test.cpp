@@ -110,3 +110,34 @@ TEST(TouchTargets, EveryControlTakesFingerSizedTapsInEveryViewOfEveryChamber) {
         }
     }
 }
+
+// The popup's text is at least 14 CSS px on the phone when the screen is touched, and the
+// popup stays where it stood: clear of the menu and hint buttons, above the down arrow.
+TEST(TouchTargets, ThePopupsTextIsLargeEnoughToReadOnAPhone) {
+    InChamber c(1);
+    c.g.frames(61);
+    struct Case {
+        bool touch;
+        Point clickedAt;  // where the click before the message was
+        double minTextPx;
+    };
+    const Case cases[] = {{true, {600, 400}, 14}, {true, {600, 100}, 14},
+                          {false, {600, 400}, 11.9}, {false, {600, 100}, 11.9}};
+    for (const Case& k : cases) {
+        std::string what = std::string(k.touch ? "touch" : "mouse") + " after a click at y " +
+                           std::to_string(int(k.clickedAt.y));
+        c.g.stage->setTouchScreen(k.touch);
+        c.g.stage->pointerDown(k.clickedAt);
+        c.g.stage->pointerUp(k.clickedAt);
+        c.g.stage->runEvent([&] { c.r().showmsg("A message"); });
+        c.g.frames(10);
+        Clip* field = c.g.find("msgmc/msg/msgtxt");
+        Rect box = c.g.find("msgmc/msg")->stageBounds();
+        double scale = field->stageBounds().h / field->textStyle().h;
+        EXPECT_GE(field->textStyle().size * scale * kCssPerUnit, k.minTextPx) << what;
+        EXPECT_NEAR(box.center().x, 590, 0.01) << what << ": the middle of the view";
+        for (const char* control : {"menubtn", "hintbtn", "mg/arrowdown"})
+            EXPECT_FALSE(overlap(box, c.g.find(control)->stageBounds())) << what << " covers "
+                                                                           << control;
+    }
+}
