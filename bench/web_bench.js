@@ -215,12 +215,66 @@ async function main() {
     console.log(`click to the new view drawn: median ${median(times).toFixed(0)} ms, slowest ${Math.max(...times).toFixed(0)} ms`);
     console.log(`JS heap used ${mb(heap.usedSize)} of ${mb(heap.totalSize)}; wasm memory ${mb(mem.wasm)}; pictures rasterised ${mb(mem.rasters)}`);
     await context.close();
+    await phoneMemory(env);
   } finally {
     await env.close();
   }
 }
 
-main().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+// A phone at pixel ratio 3 (844 x 390 CSS px, touch) walks every wall of chamber 1 and every
+// view one tap away from a wall: the most picture memory the page holds after any view.
+async function phoneMemory(env) {
+  const context = await env.browser.newContext(
+      {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
+  const page = await context.newPage();
+  const p = new Player(page, env.server.url, {touch: true});
+  await p.open();
+  await p.click('startbtn');
+  await p.click('mc_levels/l1');
+  await p.waitView('r1');
+  let most = 0;
+  const seen = new Set();
+  const measure = async () => {
+    // A level's clock ticks every second, so frames keep coming: two more once it is drawn.
+    const f = await page.evaluate(() => fcTest.framesDrawn());
+    await page.waitForFunction((f0) => fcTest.framesDrawn() > f0 + 1, f);
+    most = Math.max(most, (await page.evaluate(() => fcTest.memory())).rasters);
+    seen.add(await p.view());
+  };
+  for (let wall = 0; wall < 4; wall++) {
+    const here = await p.view();
+    await measure();
+    const spots = await marksOf(p);
+    for (const spot of spots) {
+      if (/arrow/.test(spot)) continue;
+      await p.click(spot).catch(() => {});
+      if ((await p.view()) === here) continue;
+      await measure();
+      if ((await p.query('mg/arrowdown')).click) await p.click('mg/arrowdown');
+      await p.waitView(here);
+    }
+    await p.click('mg/arrowright');
+    await page.waitForFunction((b) => fcTest.query('mg').label !== b, here);
+  }
+  console.log(`== picture memory on a phone at pixel ratio 3 (844 x 390), ${seen.size} views of chamber 1`);
+  console.log(`most pictures rasterised after any view: ${mb(most)} (${[...seen].join(' ')})`);
+  await context.close();
+}
+
+// The view's hotspots, by path, as the marks of what can be clicked name them.
+async function marksOf(p) {
+  await p.page.keyboard.down(' ');
+  await p.page.waitForFunction(() => fcTest.marks().length > 0);
+  const targets = (await p.page.evaluate(() => fcTest.marks())).map((m) => m.target);
+  await p.page.keyboard.up(' ');
+  await p.page.waitForFunction(() => fcTest.marks().length === 0);
+  return targets;
+}
+
+if (require.main === module) {
+  main().catch((e) => {
+    console.error(e);
+    process.exit(1);
+  });
+}
+module.exports = {phoneMemory};

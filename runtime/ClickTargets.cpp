@@ -11,7 +11,7 @@ namespace {
 
 // The pictures, texts and hit areas inside `c` that take pointer input, topmost first.
 void leavesOf(const Clip& c, std::vector<const Clip*>& out) {
-    if (!c.visible() || !c.mouseEnabled()) return;
+    if (!c.visible() || !c.mouseEnabled() || c.absentTouchArea()) return;
     const auto& kids = c.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) leavesOf(**it, out);
     if (c.kind() != Clip::Kind::Symbol) out.push_back(&c);

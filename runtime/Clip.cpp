@@ -232,9 +232,13 @@ Matrix Clip::stageMatrix() const {
     return m;
 }
 
+bool Clip::absentTouchArea() const {
+    return touchArea_ && !(stage_ && stage_->touchScreen());
+}
+
 Rect Clip::stageBounds() const {
     Rect r;
-    if (!visible_) return r;
+    if (!visible_ || absentTouchArea()) return r;
     Matrix m = stageMatrix();
     if (kind_ != Kind::Symbol) r = m.mapRect(localLeafBounds());
     for (auto& c : children_) r = r.united(c->stageBounds());
@@ -251,6 +255,7 @@ void Clip::applyPlacement(const Placement& p) {
     alpha_ = p.alpha;
     visible_ = p.visible;
     mouseEnabled_ = p.mouse;
+    touchArea_ = p.touch;
     if (!p.keys.empty()) applyKeys(p, p.from);
 }
 

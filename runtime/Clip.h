@@ -116,6 +116,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
     // false: the clip and its children let clicks through.
     void setMouseEnabled(bool v) { mouseEnabled_ = v; }
     bool mouseEnabled() const { return mouseEnabled_; }
+    // A hit area that takes taps only on a touch screen; elsewhere it is not there at all.
+    bool touchArea() const { return touchArea_; }
+    bool absentTouchArea() const;
 
     // --- timers and tweens, owned by this clip and cancelled when it is removed ---
     int setInterval(int periodMs, std::function<void()> fn);
@@ -162,6 +165,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
     bool visible_ = true;
     bool mouseChildren_ = true;
     bool mouseEnabled_ = true;
+    bool touchArea_ = false;
 
     const ArtInfo* art_ = nullptr;
     TextStyle textStyle_;

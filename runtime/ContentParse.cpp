@@ -116,6 +116,11 @@ struct PlacementParser {
         p.alpha = num(j, "alpha", 0, 1).value_or(1);
         p.visible = j.value("visible", true);
         p.mouse = j.value("mouse", true);
+        if (j.contains("touch")) {
+            if (!j["touch"].is_boolean()) return fail("touch must be true or false");
+            if (p.kind != Placement::Kind::Hit) return fail("only a hit area can be a touch area");
+            p.touch = j["touch"].get<bool>();
+        }
         if (j.contains("keys")) {
             if (!j["keys"].is_array()) return fail("keys must be an array");
             for (auto& k : j["keys"]) {

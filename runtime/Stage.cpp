@@ -273,29 +273,56 @@ Clip& Stage::standIn() {
 
 // ---------------------------------------------------------------- input
 
-Clip* Stage::hitLeaf(Clip& c, Point p, const Matrix& parentM) const {
-    if (!c.visible_ || !c.mouseEnabled_) return nullptr;
+// Top down: true once the topmost leaf under `p` is found; touch areas passed on the way are
+// noted, the first one being the topmost.
+bool Stage::hitLeaf(Clip& c, Point p, const Matrix& parentM, Hit& out) const {
+    if (!c.visible_ || !c.mouseEnabled_ || c.absentTouchArea()) return false;
     Matrix m = parentM * c.localMatrix();
     for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it)
-        if (Clip* hit = hitLeaf(**it, p, m)) return hit;
-    if (c.kind_ != Clip::Kind::Symbol && c.leafContains(m.inverted().apply(p))) return &c;
-    return nullptr;
+        if (hitLeaf(**it, p, m, out)) return true;
+    if (c.kind_ == Clip::Kind::Symbol || !c.leafContains(m.inverted().apply(p))) return false;
+    if (!c.touchArea_) {
+        out.leaf = &c;
+        return true;
+    }
+    if (!out.touchAbove) out.touchAbove = &c;
+    return false;
+}
+
+Stage::Hit Stage::hitAt(Point p) const {
+    Hit out;
+    if (root_) hitLeaf(*root_, p, Matrix{}, out);
+    return out;
 }
 
 Clip* Stage::leafAt(Point p) const {
-    return root_ ? hitLeaf(*root_, p, Matrix{}) : nullptr;
+    return hitAt(p).leaf;
 }
 
-Clip* Stage::clickTargetAt(Point p) const {
-    Clip* leaf = leafAt(p);
+namespace {
+// The clip that a click on `leaf` reaches: the nearest one holding it with a click reaction,
+// where a clip that takes clicks as one whole stands for everything inside it.
+Clip* clickTargetOf(Clip* leaf) {
     if (!leaf) return nullptr;
-    // A clip that takes clicks as one whole stands for everything inside it.
     Clip* start = leaf;
-    for (Clip* a = leaf->parent_; a; a = a->parent_)
-        if (!a->mouseChildren_) start = a;
-    for (Clip* a = start; a; a = a->parent_)
+    for (Clip* a = leaf->parent(); a; a = a->parent())
+        if (!a->mouseChildren()) start = a;
+    for (Clip* a = start; a; a = a->parent())
         if (a->hasClickHandler()) return a;
     return nullptr;
+}
+}  // namespace
+
+Clip* Stage::clickTargetAt(Point p) const {
+    Hit hit = hitAt(p);
+    if (Clip* t = clickTargetOf(hit.leaf)) return t;
+    return clickTargetOf(hit.touchAbove);
+}
+
+void Stage::setTouchScreen(bool on) {
+    if (touchScreen_ == on) return;
+    touchScreen_ = on;
+    dirty_ = true;
 }
 
 void Stage::pointerDown(Point p) {

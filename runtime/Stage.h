@@ -74,10 +74,16 @@ class Stage {
     void pointerUp(Point p);
     void setInputBlocked(bool b) { inputBlocked_ = b; }
     bool inputBlocked() const { return inputBlocked_; }
-    // The clip that a click at `p` would reach, or nullptr.
+    // The clip that a click at `p` would reach, or nullptr. On a touch screen, a touch area
+    // (a hit area of a control, larger than its picture, for a finger) takes the tap where
+    // nothing drawn beneath it would: it never takes a tap from another clip.
     Clip* clickTargetAt(Point p) const;
     // The topmost picture, text or hit area under `p` that takes pointer input, or nullptr.
+    // Touch areas are not among them.
     Clip* leafAt(Point p) const;
+    // Whether the pointer is a finger: touch areas take taps (the page says; default no).
+    void setTouchScreen(bool on);
+    bool touchScreen() const { return touchScreen_; }
     // Runs, as an event of its own, for a click whose press and release both reach no clip
     // (input not blocked). The game answers clicks on nothing this way.
     void setOnMissedClick(std::function<void(Point)> fn) { onMissedClick_ = std::move(fn); }
@@ -122,7 +128,12 @@ class Stage {
     void endOfEvent();
     void freeRemoved();
     void initClip(Clip& c, const Symbol* s);
-    Clip* hitLeaf(Clip& c, Point p, const Matrix& parentM) const;
+    struct Hit {
+        Clip* leaf = nullptr;        // the topmost leaf under the point
+        Clip* touchAbove = nullptr;  // the topmost touch area drawn above it
+    };
+    bool hitLeaf(Clip& c, Point p, const Matrix& parentM, Hit& out) const;
+    Hit hitAt(Point p) const;
     void renderClip(const Clip& c, Painter& painter, const Matrix& parentM,
                     double parentAlpha) const;
 
@@ -147,6 +158,7 @@ class Stage {
     bool inAfterEvent_ = false;
 
     bool inputBlocked_ = false;
+    bool touchScreen_ = false;
     Point lastClickAt_{0, 0};
     std::weak_ptr<Clip> downTarget_;
     bool downMissed_ = false;  // the last press reached no clip

@@ -41,6 +41,7 @@ struct Placement {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
     bool mouse = true;
+    bool touch = false;  // a hit area taken only on a touch screen (see Stage::clickTargetAt)
     std::vector<Keyframe> keys;
     TextStyle text;
     HitShape hit;

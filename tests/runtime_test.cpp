@@ -324,6 +324,71 @@ TEST(Input, BlockingStopsEveryClickAndDoubleClicksNeedTheSameClipInTime) {
     EXPECT_EQ(clicks, 4);
 }
 
+namespace {
+// A button whose touch area reaches 50 units round its picture, beside a spot that takes
+// clicks, over a backdrop that does not, and a panel laid over part of both.
+const char* kTouch = R"({"symbols": {"Root": {"children": [
+  {"picture": "box", "name": "backdrop", "scale": 6},
+  {"hit": {"rect": [0, 0, 60, 60]}, "name": "spot", "x": 100, "y": 200},
+  {"symbol": "Button", "name": "button", "x": 200, "y": 200},
+  {"picture": "box", "name": "panel", "x": 300, "y": 300}]},
+  "Button": {"children": [
+    {"hit": {"rect": [-50, -50, 200, 200]}, "touch": true},
+    {"picture": "box"}]}}})";
+}  // namespace
+
+TEST(Input, ATouchAreaTakesOnlyTapsThatWouldReachNothingElse) {
+    Fixture f(kTouch);
+    Clip& root = f.start();
+    root.at("spot").setOnClick([] {});
+    root.at("button").setOnClick([] {});
+    Clip* button = root.child("button");
+    Clip* spot = root.child("spot");
+    struct Case {
+        const char* where;
+        Point at;
+        Clip* onTouch;  // what a tap reaches on a touch screen
+        Clip* onMouse;  // what a click reaches elsewhere
+    };
+    const Case cases[] = {
+        {"on the picture", {250, 250}, button, button},
+        {"in the area, over the backdrop", {160, 290}, button, nullptr},
+        {"in the area, over the spot beneath it", {155, 230}, spot, spot},
+        {"in the area, under the panel laid over it", {320, 320}, nullptr, nullptr},
+        {"outside the area", {355, 250}, nullptr, nullptr},
+    };
+    for (bool touch : {false, true}) {
+        f.stage->setTouchScreen(touch);
+        for (const Case& c : cases)
+            EXPECT_EQ(f.stage->clickTargetAt(c.at), touch ? c.onTouch : c.onMouse)
+                << c.where << (touch ? " (touch)" : " (mouse)");
+        // The area counts in the button's bounds only where it takes taps.
+        Rect b = button->stageBounds();
+        EXPECT_EQ(b.w, touch ? 200 : 100);
+        EXPECT_EQ(b.x, touch ? 150 : 200);
+    }
+    // A tap in the area is a click of the button, double taps included.
+    int clicks = 0, doubles = 0;
+    root.at("button").setOnClick([&] { ++clicks; });
+    root.at("button").setOnDoubleClick([&] { ++doubles; });
+    f.click({160, 290});
+    f.click({160, 290});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(doubles, 1);
+}
+
+TEST(Input, OnlyAHitAreaCanBeATouchArea) {
+    for (const char* child : {R"({"picture": "box", "touch": true})",
+                              R"({"hit": {"rect": [0, 0, 9, 9]}, "touch": 1})"}) {
+        Content content;
+        ContentErrors errors;
+        parseSymbolsFile("test.json",
+                         std::string(R"({"symbols": {"Root": {"children": [)") + child + "]}}}",
+                         content, errors);
+        EXPECT_FALSE(errors.empty()) << child;
+    }
+}
+
 TEST(Input, AClickThatReachesNothingIsReportedAsMissedOnlyWhenPressAndReleaseMissBoth) {
     struct Case {
         const char* what;

@@ -255,7 +255,11 @@ void MainGame::showmsg(const std::string& text) {
     Clip& popup = at("msgmc");
     // The popup keeps clear of what the click was about: at the top of the screen, or, for a
     // click in the upper part, low down but above the down arrow.
-    popup.setY(stage().lastClickAt().y < kPopupLowBelowY ? kPopupLowY : kPopupTopY);
+    double k = stage().touchScreen() ? kTouchPopupScale : 1.0;
+    bool low = stage().lastClickAt().y < kPopupLowBelowY;
+    popup.setScale(k);
+    popup.setPosition(kPopupX + kPopupW * (1 - k) / 2,
+                      low ? kPopupLowY + kPopupH * (1 - k) : kPopupTopY);
     popup.setVisible(true);
     Clip& field = popup.at("msg/msgtxt");
     field.setAlpha(1.0);

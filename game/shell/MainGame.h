@@ -34,6 +34,9 @@ class MainGame : public Clip {
     // Where the message popup stands: at the top, or low (its box ends above the down arrow
     // at y 648) after a click above kPopupLowBelowY.
     static constexpr double kPopupTopY = 6, kPopupLowY = 572, kPopupLowBelowY = 260;
+    // On a touch screen the popup is larger, its text 26.4 units (14 CSS px on a phone 390 px
+    // high), about the middle of the view as before; the same words go on each line.
+    static constexpr double kPopupX = 290, kPopupW = 600, kPopupH = 64, kTouchPopupScale = 1.2;
 
     void onBuilt() override;
 

@@ -52,6 +52,11 @@ EMSCRIPTEN_KEEPALIVE void fc_pointer(double nowMs, int down, double x, double y)
     if (game) game->pointer(nowMs, down != 0, Point{x, y});
 }
 
+// The page's pointer is a finger: the controls' touch areas take taps from now on.
+EMSCRIPTEN_KEEPALIVE void fc_touch_screen(int on) {
+    if (game) game->stage()->setTouchScreen(on != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE int fc_clickable_at(double x, double y) {
     return game && game->clickableAt(Point{x, y}) ? 1 : 0;
 }
@@ -83,6 +88,17 @@ EMSCRIPTEN_KEEPALIVE const char* fc_test_marks() {
         }
     }
     out = j.dump();
+    return out.c_str();
+}
+
+// Test mode: the path of the clip that a click at a canvas pixel reaches, or "".
+EMSCRIPTEN_KEEPALIVE const char* fc_test_target_at(double x, double y) {
+    static std::string out;
+    out.clear();
+    if (!game || game->letterbox().scale <= 0) return out.c_str();
+    for (fc::Clip* c = game->stage()->clickTargetAt(game->letterbox().toStage(Point{x, y}));
+         c && c->parent(); c = c->parent())
+        out = c->name() + (out.empty() ? "" : "/" + out);
     return out.c_str();
 }
 
@@ -119,8 +135,8 @@ EMSCRIPTEN_KEEPALIVE const char* fc_test_art_mismatches() {
 }
 
 // Test mode: what a clip at a path from the root ("" for the root) shows, in canvas pixels:
-// {"found", "visible", "frame", "label", "text", "bounds": [x, y, w, h], "click": [x, y] or
-// null}.
+// {"found", "visible", "frame", "label", "text", "textPx", "bounds": [x, y, w, h], "click": [x, y]
+// or null}.
 EMSCRIPTEN_KEEPALIVE const char* fc_test_query(const char* path) {
     static std::string out;
     nlohmann::json j;
@@ -137,6 +153,9 @@ EMSCRIPTEN_KEEPALIVE const char* fc_test_query(const char* path) {
         j["frame"] = c->currentFrame();
         j["label"] = c->currentLabel();
         j["text"] = c->text();
+        // A text field's letter size as drawn, in canvas pixels.
+        if (c->kind() == fc::Clip::Kind::Text && c->textStyle().h > 0)
+            j["textPx"] = c->textStyle().size * b.h / c->textStyle().h;
         j["bounds"] = {b.x, b.y, b.w, b.h};
         j["inputBlocked"] = game->stage()->inputBlocked();
         if (auto at = fc::clickPointOf(*game->stage(), path)) {

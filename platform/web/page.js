@@ -6,7 +6,9 @@ var FC = (function () {
   'use strict';
   var fc = {};
   var MAX_SIDE = 8192;               // largest canvas side in pixels
-  var RASTER_BUDGET = 128 << 20;     // bytes of rasterised pictures kept
+  // Bytes of rasterised pictures kept, least recently used dropped first: seven walls of a
+  // phone at pixel ratio 3 (9 MB each), well under what a phone's browser grants a page.
+  var RASTER_BUDGET = 64 << 20;
   var LINE_HEIGHT = 1.164;           // the fonts' line spacing, in ems
   var ASCENT = 0.928;                // the fonts' ascent, in ems
 
@@ -586,10 +588,20 @@ var FC = (function () {
     wake();
   }
 
+  // A finger is known by a coarse pointer, or by the first touch: from then on the
+  // controls take taps over areas a finger can hit (never over what else takes a tap).
+  var touchScreen = false;
+  function knowTouch(on) {
+    if (!on || touchScreen) return;
+    touchScreen = true;
+    Module._fc_touch_screen(1);
+  }
+
   function listen() {
     canvas.addEventListener('pointerdown', function (e) {
       if (!booted || pointerId !== null || !e.isPrimary || e.button > 0) return;
       e.preventDefault();
+      knowTouch(e.pointerType === 'touch');
       unlockAudio();
       pointerId = e.pointerId;
       if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
@@ -700,6 +712,7 @@ var FC = (function () {
       return;
     }
     booted = true;
+    knowTouch(!!window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
     if (new URLSearchParams(location.search).has('test')) installTestMode();
     wake();
   };
@@ -717,6 +730,7 @@ var FC = (function () {
         q.bounds = [r.left + q.bounds[0] / k, r.top + q.bounds[1] / k, q.bounds[2] / k,
                     q.bounds[3] / k];
         if (q.click) q.click = [r.left + q.click[0] / k, r.top + q.click[1] / k];
+        if (q.textPx) q.textPx /= k;
         return q;
       },
       // The markers of what can be clicked: [{target, at: [x, y]}] in page pixels.
@@ -726,6 +740,13 @@ var FC = (function () {
         return JSON.parse(ccall('fc_test_marks', 'string', [], [])).map(function (m) {
           return {target: m.target, at: [r.left + m.at[0] / k, r.top + m.at[1] / k]};
         });
+      },
+      // The path of the clip a click at a page point reaches, or "".
+      targetAt: function (x, y) {
+        var r = canvas.getBoundingClientRect();
+        var k = pixelsPerCss();
+        return ccall('fc_test_target_at', 'string', ['number', 'number'],
+                     [(x - r.left) * k, (y - r.top) * k]);
       },
       idle: fc.idle,
       framesDrawn: function () { return fc.framesDrawn; },
