@@ -74,6 +74,8 @@ TEST_F(Level1, EveryCloseUpOpensFromItsHotspotAndTheDownArrowLeadsBack) {
              {{}, {"r1frontdoor"}, "r1frontdoor", {"r1"}},
              {{}, {"door2"}, "doorin", {"r1"}},
              {{"r2"}, {"r2guib"}, "r2guib", {"r2"}},
+             {{"r2"}, {"r2guib", "guib_tablet"}, "r2guitop", {"r2"}},
+             {{"r2"}, {"r2guib", "guib_chest"}, "r2guitop2", {"r2guitop", "r2"}},
              {{"r2"}, {"r2guitop"}, "r2guitop", {"r2"}},
              {{"r2"}, {"r2guitop", "to_guitop"}, "r2guitop2", {"r2guitop", "r2"}},
              {{"r2"}, {"r2dun"}, "r2dun", {"r2"}},

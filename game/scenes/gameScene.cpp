@@ -27,6 +27,7 @@ const ViewMap& gameScene::levelMap() {
             {"r3",
              {{"r3gui", "r3gui"}, {"r33j", "r33jiao"}, {"r3box", "r3box"}, {"r3tongs", "r3tongs"}}},
             {"r4", {{"r4gui", "r4gui"}, {"r4tf", "r4tf"}, {"r4box", "r4box"}, {"r4wb", "r4wb"}}},
+            {"r2guib", {{"guib_tablet", "r2guitop"}, {"guib_chest", "r2guitop2"}}},
             {"r2guitop", {{"to_guitop", "r2guitop2"}}},
         };
         m.parentOf = {

@@ -136,6 +136,18 @@ class Snapshots {
     }
     void level1Steps() {
         fc::MainGame& r = game_.root();
+        // The stone's drawer open with its slider still in it.
+        r.stone_op = 1;
+        showView("r1stone");
+        shot("level1_r1stone_drawer");
+        // The arrow lying in the broken shield.
+        use("g1_stick");
+        showView("r2dun");
+        shot("level1_r2dun_arrow");
+        // The iron sheet lying on the press's bed.
+        use("g1_metalpiece");
+        showView("r2metal");
+        shot("level1_r2metal_sheet");
         use("g1_arrow");
         showView("r1frame");
         click("mg/g1r1frame/btn1");
