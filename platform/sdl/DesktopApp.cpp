@@ -199,8 +199,9 @@ void DesktopApp::waitForEvents(int timeoutMs) {
 }
 
 void DesktopApp::drawFrame() {
+    if (frameWanted_) painter_->invalidate();  // exposed, resized or new: drawn whole
     painter_->paint(*stage_);
-    SDL_RenderPresent(renderer_);
+    painter_->present();
     stage_->markDrawn();
     if (fileStore_) fileStore_->writePending();
     frameWanted_ = false;

@@ -36,6 +36,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log,
       fonts_(std::move(fontFolder), log),
       cache_(cacheBytes ? cacheBytes
                         : screensBytes(kCacheScreens, int(Stage::kWidth), int(Stage::kHeight))),
+      turned_(screensBytes(kTurnedScreens, int(Stage::kWidth), int(Stage::kHeight))),
       fixedBudget_(cacheBytes != 0),
       worker_(preparedEvent) {}
 
@@ -49,6 +50,9 @@ void SdlPainter::setRenderer(SDL_Renderer* renderer) {
     if (renderer_ != renderer) {
         cache_.clear();
         textCache_.clear();
+        turned_.clear();
+        last_.clear();
+        kept_ = false;
     }
     renderer_ = renderer;
 }
@@ -60,6 +64,9 @@ void SdlPainter::setEmulatedGl(bool emulated) {
 }
 
 void SdlPainter::fitBudget() {
+    turned_.setBudget(
+        std::max(screensBytes(turnedScreens_, outputW_, outputH_),
+                 screensBytes(turnedScreens_, int(Stage::kWidth), int(Stage::kHeight))));
     if (fixedBudget_) return;
     std::size_t budget = std::max(screensBytes(screens_, outputW_, outputH_),
                                   screensBytes(screens_, int(Stage::kWidth), int(Stage::kHeight)));
@@ -67,18 +74,80 @@ void SdlPainter::fitBudget() {
 }
 
 void SdlPainter::beginFrame() {
-    SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != outputW_ || h != outputH_) kept_ = false;
+    outputW_ = w;
+    outputH_ = h;
     box_ = Letterbox::fit(outputW_, outputH_);
     fitBudget();
     cache_.newFrame();
     textCache_.newFrame();
+    turned_.newFrame();
     madeForFrame_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    ops_.clear();
+}
+
+bool SdlPainter::keepsFrames() const {
+    // The software renderer draws into memory of its own (the window's surface) that stays
+    // as it was drawn; a GPU's back buffer is undefined after each present.
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void SdlPainter::endFrame() {
     SDL_Rect stage;
     box_.pixelRect(stage.x, stage.y, stage.w, stage.h);
-    SDL_RenderSetClipRect(renderer_, &stage);
+    DamageRegion damage(stage);
+    drewWhole_ = !kept_ || !keepsFrames();
+    if (drewWhole_) {
+        damage.addWhole();
+    } else {
+        std::vector<SDL_Rect> changed;
+        changedBetween(last_, ops_, changed);
+        damage.addAll(changed);
+        // A copy that is not exact is drawn whole wherever it is drawn at all.
+        for (bool grown = true; grown && !damage.whole();) {
+            grown = false;
+            for (const DrawOp& op : ops_)
+                if (!op.exact && damage.cuts(op.bounds)) {
+                    damage.add(op.bounds);
+                    grown = true;
+                }
+        }
+    }
+    drawn_.clear();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (drewWhole_) {
+        // The letterbox's bars as well.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+        drawn_.push_back({0, 0, outputW_, outputH_});
+    }
+    for (const SDL_Rect& r : damage.rects()) {
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_RenderFillRect(renderer_, &r);
+        for (const DrawOp& op : ops_)
+            if (SDL_HasIntersection(&op.bounds, &r)) draw(op);
+        if (!drewWhole_) drawn_.push_back(r);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    last_.swap(ops_);
+    ops_.clear();
+    kept_ = true;
+}
+
+void SdlPainter::present() {
+    if (drewWhole_ || !keepsFrames()) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    if (drawn_.empty()) return;  // the output shows this frame already
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_RenderFlush(renderer_);
+    if (!window || SDL_UpdateWindowSurfaceRects(window, drawn_.data(), int(drawn_.size())) != 0)
+        SDL_RenderPresent(renderer_);
 }
 
 SDL_Texture* SdlPainter::upload(SDL_Surface* surface, bool solid, bool keepSurface) {
@@ -122,6 +191,7 @@ void SdlPainter::paint(const Stage& stage) {
     beginFrame();
     prepare(stage);
     stage.render(*this);
+    endFrame();
     if (cache_.frameBytes() > cache_.budget() && !overBudgetSaid_) {
         overBudgetSaid_ = true;
         log_.warn("pictures: this screen needs " + std::to_string(cache_.frameBytes() >> 20) +
@@ -340,8 +410,7 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         collecting_->push_back(std::move(job));
         return;
     }
-    if (const auto* e = picture(art, size))
-        drawTexture(e->texture, e->w, e->h, toOutput, placeOf(*e, art), alpha);
+    if (const auto* e = picture(art, size)) drawTexture(*e, toOutput, placeOf(*e, art), alpha);
 }
 
 bool SdlPainter::placeText(const TextStyle& style, const std::string& text, const Matrix& m,
@@ -395,50 +464,63 @@ void SdlPainter::drawText(const TextStyle& style, const std::string& text, const
     double x = 0;
     if (style.align == TextStyle::Align::Center) x = (style.w - w) / 2;
     if (style.align == TextStyle::Align::Right) x = style.w - w;
-    drawTexture(e->texture, e->w, e->h, at.toOutput, {x, (style.h - h) / 2, w, h}, alpha);
+    drawTexture(*e, at.toOutput, {x, (style.h - h) / 2, w, h}, alpha);
 }
 
-void SdlPainter::drawTexture(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,
+void SdlPainter::drawTexture(const TextureCache::Entry& e, const Matrix& toOutput,
                              const Rect& local, double alpha) {
     Point p = toOutput.apply({local.x, local.y});
     double w = local.w * toOutput.scaleX(), h = local.h * toOutput.scaleY();
-    Uint8 a = Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
-    SDL_SetTextureAlphaMod(texture, a);
-    // An opaque picture fading in or out needs blending for that draw only.
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &mode);
-    bool fade = mode == SDL_BLENDMODE_NONE && a < 255;
-    if (fade) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    drawTextureNow(texture, texW, texH, toOutput, w, h, p);
-    if (fade) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    DrawOp op = opOf(e, toOutput, w, h, p);
+    op.alpha = Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
+    op.bounds = boundsOf(op);
+    // A turned picture is copied upright from a copy made once for its angle.
+    if (!op.upright()) turned_.makeUpright(renderer_, op);
+    ops_.push_back(std::move(op));
 }
 
-void SdlPainter::drawTextureNow(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,
-                                double w, double h, Point p) {
+void SdlPainter::draw(const DrawOp& op) {
+    SDL_SetTextureAlphaMod(op.texture, op.alpha);
+    // An opaque picture fading in or out needs blending for that draw only.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(op.texture, &mode);
+    bool fade = mode == SDL_BLENDMODE_NONE && op.alpha < 255;
+    if (fade) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+    if (op.upright())
+        SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
+    else
+        SDL_RenderCopyExF(renderer_, op.texture, nullptr, &op.dst, op.angle, &op.centre, op.flip);
+    if (fade) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
+}
+
+DrawOp SdlPainter::opOf(const TextureCache::Entry& e, const Matrix& toOutput, double w, double h,
+                        Point p) const {
+    DrawOp op;
+    op.texture = e.texture;
+    op.key = e.key;
     double angle = toOutput.rotationDeg();
     bool mirrored = toOutput.a * toOutput.d - toOutput.b * toOutput.c < 0;
     if (!mirrored && std::abs(angle) < 0.01) {
         // Upright: a texture drawn at its own size lands on whole pixels, so it stays sharp.
-        if (std::abs(w - texW) < 0.5 && std::abs(h - texH) < 0.5) {
-            w = texW;
-            h = texH;
+        if (std::abs(w - e.w) < 0.5 && std::abs(h - e.h) < 0.5) {
+            w = e.w;
+            h = e.h;
             p = {std::round(p.x), std::round(p.y)};
+            op.exact = true;
         }
-        SDL_FRect dst{float(p.x), float(p.y), float(w), float(h)};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-        return;
+        op.dst = {float(p.x), float(p.y), float(w), float(h)};
+        return op;
     }
     // SDL rotates the destination about `centre` (relative to its top left). A mirrored
     // matrix is a vertical flip: the picture then extends upwards from its origin.
-    SDL_FRect dst{float(p.x), float(p.y), float(w), float(h)};
-    SDL_FPoint centre{0, 0};
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    op.dst = {float(p.x), float(p.y), float(w), float(h)};
+    op.angle = angle;
     if (mirrored) {
-        dst.y -= float(h);
-        centre.y = float(h);
-        flip = SDL_FLIP_VERTICAL;
+        op.dst.y -= float(h);
+        op.centre.y = float(h);
+        op.flip = SDL_FLIP_VERTICAL;
     }
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, &centre, flip);
+    return op;
 }
 
 }  // namespace fc

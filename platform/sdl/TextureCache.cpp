@@ -63,6 +63,13 @@ void TextureCache::evict(bool spareFrameBefore) {
     }
 }
 
+bool TextureCache::hasRoomFor(std::size_t bytes, std::uint64_t inUseFrames) const {
+    std::size_t kept = 0;
+    for (const auto& e : lru_)
+        if (e.frame + inUseFrames >= frame_) kept += e.bytes;
+    return kept + bytes <= budget_;
+}
+
 void TextureCache::setBudget(std::size_t bytes) {
     budget_ = bytes;
     evict();
