@@ -170,15 +170,15 @@ echo "the game's own choice here: $("$watch" -- "$game" 2>&1 | grep '^renderer' 
 
 if want clicks; then
 echo "== click to pixels: button release to the first changed pixel, read from outside; CPU per"
-echo "   view change: the CPU time used from the click until the game is idle again"
-echo "   (each click once the game has used at most 5 % of a core for a second: what is one"
-echo "   click away is ready, and a view that animates never rests fully)"
+echo "   view change: the CPU time used from the click to the end of its last busy stretch"
+echo "   (each click once the game has had a second without a 100 ms stretch over 20 % of a"
+echo "   core: what is one click away is ready, and a view that animates never rests fully)"
 "$plan" > "$work/plan.txt"
 mapfile -t clicks < <(awk '{print "--click"; print $1 "," $2}' "$work/plan.txt")
 for c in "${configs[@]}"; do
     IFS='|' read -r name game_env floor_name <<< "$c"
     open_all_chambers
-    env $game_env "${pin[@]}" "$watch" --settle 1000 --idle-share 5 "${clicks[@]}" -- "$game" \
+    env $game_env "${pin[@]}" "$watch" --settle 1000 --idle-share 20 "${clicks[@]}" -- "$game" \
         > "$work/clicks.txt" 2> /dev/null
     # Per click: ms to pixels, CPU ms until idle, then the plan's x y kind view.
     join -j1 <(awk '/^click / {print $2, $3}' "$work/clicks.txt" | sort -k1,1) \

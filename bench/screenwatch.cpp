@@ -4,10 +4,10 @@
 //   rss-first <kB>       the program's resident memory at that moment
 //   pss-first <kB>       its proportional share of memory (shared pages split among users)
 // then, for each click given with --click X,Y (display pixels), waits until the program is
-// idle (at most --idle-share percent of one core over --settle ms: a view that animates
-// never comes to a full rest), clicks like a mouse (XTest) and reports
+// idle (for --settle ms no 100 ms stretch using more than --idle-share percent of one core:
+// a view that animates never comes to a full rest), clicks like a mouse (XTest) and reports
 //   click <n> <ms>       button release to the first changed pixel (-1: nothing changed)
-//   click-cpu <n> <ms>   CPU time the program used from the click until it was idle again
+//   click-cpu <n> <ms>   CPU time the program used from the click until its last busy stretch
 // and at the end (after --wait ms, or once idle after clicks)
 //   rss-end <kB>
 //   pss-end <kB>
@@ -153,25 +153,30 @@ bool alive(pid_t pid) {
     return waitpid(pid, &status, WNOHANG) == 0;
 }
 
-// Waits until the program has used at most `sharePercent` of one core over the last
-// `settleMs` (at most 20 s). Returns the CPU ticks it had used when that quiet stretch began.
+// Waits until the program has been idle for `settleMs` (at most 20 s): no stretch of 100 ms
+// in which it used more than `sharePercent` of one core (0: any CPU time at all; more lets a
+// view that animates count as idle). Returns the CPU ticks it had used when its last busy
+// stretch ended.
 long waitIdle(pid_t pid, int settleMs, double sharePercent) {
     static const long hz = sysconf(_SC_CLK_TCK);
-    const double allowed = sharePercent / 100.0 * hz * settleMs / 1000.0;
-    struct Sample {
-        double ms;
-        long ticks;
-    };
+    constexpr double kStretchMs = 100;
+    const double allowed = sharePercent / 100.0 * double(hz) * kStretchMs / 1000.0;
     auto t0 = Clock::now();
-    std::deque<Sample> window{{0, cpuTicks(pid)}};
+    double stretchFrom = 0, busyUntil = 0;
+    long stretchTicks = cpuTicks(pid), busyTicks = stretchTicks;
     while (msSince(t0) < 20000 && alive(pid)) {
         pause(10);
-        window.push_back({msSince(t0), cpuTicks(pid)});
-        while (window.size() > 2 && window.back().ms - window[1].ms >= settleMs) window.pop_front();
-        const Sample& first = window.front();
-        if (window.back().ms - first.ms >= settleMs &&
-            double(window.back().ticks - first.ticks) <= allowed)
-            return first.ticks;
+        double now = msSince(t0);
+        long ticks = cpuTicks(pid);
+        if (sharePercent <= 0 ? ticks != stretchTicks : now - stretchFrom >= kStretchMs) {
+            if (double(ticks - stretchTicks) > allowed) {
+                busyUntil = now;
+                busyTicks = ticks;
+            }
+            stretchFrom = now;
+            stretchTicks = ticks;
+        }
+        if (now - busyUntil >= settleMs) return busyTicks;
     }
     return cpuTicks(pid);
 }

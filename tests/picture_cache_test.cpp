@@ -316,17 +316,27 @@ class PreparedWalk : public ViewWalk {
     PreparedWalk(HeadlessGame& game, SdlPainter& painter, Canvas& canvas)
         : ViewWalk(game), game_(game), painter_(painter), canvas_(canvas) {}
     std::vector<std::string> misses;
+    // Views seen before whose neighbours had to be rasterised again once they were shown.
+    std::vector<std::string> preparedAgain;
+    std::size_t returns = 0;
 
   protected:
     void beforeClick() override {
         paint(painter_, game_, canvas_);
         std::vector<FrameRef> next;
         viewsOneClickAway(*game_.stage, next);
+        std::size_t before = painter_.rasterizedAhead();
         painter_.prefetch(sharedContent().content, next);
         settle(painter_);
+        returns += returned_ ? 1 : 0;
+        if (returned_ && painter_.rasterizedAhead() != before)
+            preparedAgain.push_back(last_ + ": " +
+                                    std::to_string(painter_.rasterizedAhead() - before));
     }
     void afterClick(const Step& step) override {
         paint(painter_, game_, canvas_);
+        returned_ = step.kind == "later";
+        last_ = step.where;
         if (step.kind == "enter") return;
         // Texts hold what code puts in them, so they are made when first shown (a few
         // small ones, well under a millisecond); after that they are kept.
@@ -339,6 +349,8 @@ class PreparedWalk : public ViewWalk {
     HeadlessGame& game_;
     SdlPainter& painter_;
     Canvas& canvas_;
+    bool returned_ = false;
+    std::string last_;
 };
 }  // namespace
 
@@ -355,6 +367,16 @@ TEST(Prefetch, EveryViewOfEveryChamberIsReadyWhenItsClickComes) {
     EXPECT_TRUE(walk.misses.empty()) << walk.misses.size() << " made while a click waited:\n"
                                      << all;
     EXPECT_LE(painter.cache().bytes(), painter.cache().budget());
+    // What was prepared once is kept (as a texture, or packed): a return to a view rasterises
+    // nothing in the background again, but for what the packed budget had no room for
+    // (rasterising every return again, as textures alone would, is 73 of 75).
+    all.clear();
+    for (const std::string& m : walk.preparedAgain) all += "  " + m + "\n";
+    EXPECT_GT(walk.returns, 50u);
+    EXPECT_LE(walk.preparedAgain.size(), walk.returns / 10)
+        << walk.preparedAgain.size() << " of " << walk.returns
+        << " returns prepared pictures again:\n"
+        << all;
 }
 
 TEST(Prefetch, ABudgetSmallerThanOneScreenStillDrawsItWholeAndSaysSoOnce) {

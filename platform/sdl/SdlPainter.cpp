@@ -355,12 +355,14 @@ void SdlPainter::prefetch(const Content& content, const std::vector<FrameRef>& f
 
 bool SdlPainter::adoptPrepared() {
     std::vector<Job> done = worker_.takeDone();
+    aheadCount_ += done.size();
     for (auto& j : done) {
         if (j.pack) {
             // A picture that could not be packed is simply rasterised when it is shown.
             if (!j.packed.bytes.empty()) packed_.insert(j.key, std::move(j.packed));
             continue;
         }
+        if (j.alsoPack && !j.packed.bytes.empty()) packed_.insert(j.key, std::move(j.packed));
         if (cache_.contains(j.key)) {
             SDL_FreeSurface(j.surface);  // drawn meanwhile by a frame that could not wait
             continue;
@@ -380,13 +382,21 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         if (failedArt_.count(art.id)) return;
         for (auto& j : *collecting_)
             if (j.key == key) return;
-        bool pack = false;
+        bool pack = false, alsoPack = false;
         if (planning_) {
             if (!plannedKeys_.insert(key).second) return;
             std::size_t bytes = TextureCache::bytesOf(size.w, size.h);
             if (planned_ + bytes <= cache_.budget()) {
                 planned_ += bytes;
                 if (cache_.touch(key)) return;
+                // Kept packed from an earlier visit: unpacked when it is shown (a few
+                // milliseconds), not rasterised again now.
+                if (packed_.touch(key)) return;
+                std::size_t guess = bytes / kPackRatioGuess;
+                if (plannedPacked_ + guess <= packed_.budget()) {
+                    plannedPacked_ += guess;
+                    alsoPack = true;
+                }
             } else {
                 // No room among the textures: kept packed until it is shown (also when it
                 // is a texture now, which newer pictures may push out).
@@ -404,6 +414,7 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         }
         Job job;
         job.pack = pack;
+        job.alsoPack = alsoPack;
         job.art = &art;
         job.size = size;
         job.key = std::move(key);

@@ -109,6 +109,8 @@ class SdlPainter : public Painter {
 
     // Pictures that had to be rasterised while a frame waited (not prepared ahead).
     std::size_t rasterizedOnDemand() const { return onDemand_; }
+    // Pictures rasterised in the background, ahead of need.
+    std::size_t rasterizedAhead() const { return aheadCount_; }
     // The pictures and texts the last frame had to make while it waited, by cache key.
     const std::vector<std::string>& madeForLastFrame() const { return madeForFrame_; }
     // Pictures a frame unpacked (prepared ahead, packed) rather than rasterised.
@@ -196,6 +198,7 @@ class SdlPainter : public Painter {
     double screens_ = kCacheScreens;
     bool overBudgetSaid_ = false;
     std::size_t onDemand_ = 0;
+    std::size_t aheadCount_ = 0;
     std::vector<std::string> madeForFrame_;
     Letterbox box_;
     int outputW_ = 0, outputH_ = 0;
