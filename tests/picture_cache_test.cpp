@@ -526,6 +526,39 @@ TEST(FirstScreenCache, GivesBackTheScreenOnlyForTheSameArtAndSizesAndSurvivesABa
     EXPECT_FALSE(cache.store(again)) << "a screen with a picture missing is not kept";
 }
 
+// Two starts of the game: the first rasterises the title and keeps it in the file, the
+// second copies every picture of it from there (the file is named by the pictures in the order
+// the title draws them, whatever order they were rasterised in).
+TEST(FirstScreenCache, ASecondStartTakesTheWholeTitleFromTheFile) {
+    Canvas canvas;
+    ASSERT_TRUE(canvas.ok) << SDL_GetError();
+    TempDir dir;
+    FirstScreenCache file((dir.path / "first.bin").string());
+    HeadlessGame game;
+    CollectingLog log;
+    struct stat written {};
+    for (int start = 1; start <= 2; ++start) {
+        {
+            SdlPainter painter(nullptr, sharedContent().folder + "/fonts", log);
+            painter.rasterizeAhead(*game.stage, 1280, 720, &file);
+            if (start == 2) {
+                EXPECT_GE(painter.fromFirstScreenCache(), 2u);
+            } else {
+                EXPECT_EQ(painter.fromFirstScreenCache(), 0u);
+            }
+            painter.setRenderer(canvas.renderer);
+            paint(painter, game, canvas);
+            EXPECT_EQ(painter.rasterizedOnDemand(), 0u) << "start " << start;
+        }  // the painter's end waits for the file to be written
+        struct stat now {};
+        ASSERT_EQ(::stat(file.file().c_str(), &now), 0) << "start " << start;
+        if (start == 2) {
+            EXPECT_EQ(now.st_ino, written.st_ino) << "taken whole, the file is not written again";
+        }
+        written = now;
+    }
+}
+
 // Damage of any kind anywhere: every single-bit flip of a whole cache file is refused, so the
 // next start draws the screen afresh instead of a picture gone wrong.
 TEST(FirstScreenCache, RefusesEverySingleBitFlip) {

@@ -270,14 +270,17 @@ std::vector<SdlPainter::Job> SdlPainter::collect(const Stage& stage) {
 
 void SdlPainter::rasterize(std::vector<Job>& jobs) {
     if (jobs.empty()) return;
+    // The biggest pictures first, so no thread is left with a large one at the end. The jobs
+    // stay in their order (the first screen's cache file is named by it).
+    std::vector<std::size_t> order(jobs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return double(jobs[a].size.w) * jobs[a].size.h > double(jobs[b].size.w) * jobs[b].size.h;
+    });
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();) jobs[i].run();
+        for (std::size_t i; (i = next++) < jobs.size();) jobs[order[i]].run();
     };
-    // The biggest pictures first, so no thread is left with a large one at the end.
-    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-        return double(a.size.w) * a.size.h > double(b.size.w) * b.size.h;
-    });
     std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::size_t workers = std::min<std::size_t>({cores, kMaxRasterThreads, jobs.size()});
     std::vector<std::thread> threads;
@@ -293,7 +296,11 @@ void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h,
     box_ = Letterbox::fit(w, h);
     ahead_ = collect(stage);
     for (auto& j : ahead_) j.trimmed = false;  // whole, as the disk cache keeps them
-    if (firstScreen && firstScreen->fill(ahead_) > 0) firstScreen_ = firstScreen;
+    if (firstScreen) {
+        std::size_t missing = firstScreen->fill(ahead_);
+        fromFirstScreen_ = ahead_.size() - missing;
+        if (missing > 0) firstScreen_ = firstScreen;
+    }
     // The texts on this thread (the font library is not shared between threads), while
     // the pictures' threads work; the pictures are the slow part.
     texts_ = &aheadTexts_;

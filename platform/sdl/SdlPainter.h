@@ -109,6 +109,8 @@ class SdlPainter : public Painter {
 
     // Pictures that had to be rasterised while a frame waited (not prepared ahead).
     std::size_t rasterizedOnDemand() const { return onDemand_; }
+    // Pictures of the first screen that rasterizeAhead copied from the first screen cache.
+    std::size_t fromFirstScreenCache() const { return fromFirstScreen_; }
     // Pictures rasterised in the background, ahead of need.
     std::size_t rasterizedAhead() const { return aheadCount_; }
     // The pictures and texts the last frame had to make while it waited, by cache key.
@@ -199,6 +201,7 @@ class SdlPainter : public Painter {
     bool overBudgetSaid_ = false;
     std::size_t onDemand_ = 0;
     std::size_t aheadCount_ = 0;
+    std::size_t fromFirstScreen_ = 0;
     std::vector<std::string> madeForFrame_;
     Letterbox box_;
     int outputW_ = 0, outputH_ = 0;
