@@ -470,7 +470,7 @@ RasterJob job(const std::string& key, const std::string& svg, int w, int h, Uint
     j.size = {w, h};
     j.svg = std::make_shared<const std::string>(svg);
     if (colour) {
-        j.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        j.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RasterJob::kTextureFormat);
         SDL_FillRect(j.surface, nullptr, colour);
         j.solid = true;
     }
