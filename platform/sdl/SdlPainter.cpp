@@ -99,22 +99,21 @@ void SdlPainter::endFrame() {
     SDL_Rect stage;
     box_.pixelRect(stage.x, stage.y, stage.w, stage.h);
     DamageRegion damage(stage);
+    std::vector<SDL_Rect> changed;
+    changedBetween(last_, ops_, changed);
+    damage.addAll(changed);
+    // Most of the stage shows something else: another view.
+    if (damage.whole()) turned_.screenChanged();
     drewWhole_ = !kept_ || !keepsFrames();
-    if (drewWhole_) {
-        damage.addWhole();
-    } else {
-        std::vector<SDL_Rect> changed;
-        changedBetween(last_, ops_, changed);
-        damage.addAll(changed);
-        // A copy that is not exact is drawn whole wherever it is drawn at all.
-        for (bool grown = true; grown && !damage.whole();) {
-            grown = false;
-            for (const DrawOp& op : ops_)
-                if (!op.exact && damage.cuts(op.bounds)) {
-                    damage.add(op.bounds);
-                    grown = true;
-                }
-        }
+    if (drewWhole_) damage.addWhole();
+    // A copy that is not exact is drawn whole wherever it is drawn at all.
+    for (bool grown = true; grown && !damage.whole();) {
+        grown = false;
+        for (const DrawOp& op : ops_)
+            if (!op.exact && damage.cuts(op.bounds)) {
+                damage.add(op.bounds);
+                grown = true;
+            }
     }
     drawn_.clear();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

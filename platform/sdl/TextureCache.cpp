@@ -75,6 +75,19 @@ void TextureCache::setBudget(std::size_t bytes) {
     evict();
 }
 
+void TextureCache::keepOnlyThisFrame() {
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        if (it->frame == frame_) {
+            ++it;
+            continue;
+        }
+        bytes_ -= it->bytes;
+        SDL_DestroyTexture(it->texture);
+        index_.erase(it->key);
+        it = lru_.erase(it);
+    }
+}
+
 void TextureCache::clear() {
     for (auto& e : lru_) SDL_DestroyTexture(e.texture);
     lru_.clear();

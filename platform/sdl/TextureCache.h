@@ -49,6 +49,8 @@ class TextureCache {
     // `inUseFrames` frames.
     bool hasRoomFor(std::size_t bytes, std::uint64_t inUseFrames) const;
     void setBudget(std::size_t bytes);
+    // Drops every entry the current frame has not used.
+    void keepOnlyThisFrame();
 
     std::size_t bytes() const { return bytes_; }
     // Bytes of the entries the current frame has used so far.

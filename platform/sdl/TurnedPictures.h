@@ -30,6 +30,12 @@ class TurnedPictures {
     bool makeUpright(SDL_Renderer* renderer, DrawOp& op);
 
     void newFrame() { cache_.newFrame(); }
+    // The screen changed as a whole (another view): the copies it does not show go, so that
+    // a wheel's angles are not held while views without it are shown.
+    void screenChanged() {
+        cache_.keepOnlyThisFrame();
+        refused_.clear();
+    }
     void clear() {
         cache_.clear();
         refused_.clear();
