@@ -36,7 +36,7 @@ class SdlPainter : public Painter {
   public:
     // The raster cache holds this many screens' worth of pictures at the output's size: the
     // view shown and those one click away, prepared ahead.
-    static constexpr double kCacheScreens = 7;
+    static constexpr double kCacheScreens = 4;
     // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
     // llvmpipe keeps them there, and its own code and state take much of the room).
     static constexpr double kEmulatedGlCacheScreens = 2;
