@@ -8,8 +8,10 @@
 
 #include "HeadlessGame.h"
 #include "Langs.h"
+#include "SceneBase.h"
 #include "SdlPainter.h"
 #include "SdlServices.h"
+#include "ViewWalk.h"
 
 namespace {
 
@@ -54,18 +56,24 @@ Window& window() {
     return w;
 }
 
-// A booted game in level 1 on the wall view "r1", with a painter on a renderer.
+// A booted game in a chamber (level 1 unless told) on a view (wall "r1" unless told), with a
+// painter on a renderer.
 struct LevelScene {
     fc::HeadlessGame game;
     fc::StderrLog log;
     SDL_Renderer* renderer;
     fc::SdlPainter painter;
 
-    explicit LevelScene(SDL_Renderer* r = canvas().renderer)
-        : renderer(r), painter(r, fc::sharedContent().folder + "/fonts", log) {
-        game.enterLevel(1);
+    explicit LevelScene(SDL_Renderer* r = canvas().renderer, int level = 1,
+                        const std::string& view = "r1")
+        : game(fc::ViewWalk::allChambersOpen()),
+          renderer(r),
+          painter(r, fc::sharedContent().folder + "/fonts", log) {
+        game.enterLevel(level);
         game.frames(61);  // past the level banner
-        event([&] { game.find("mg")->gotoAndStop("r1"); });
+        event([&] {
+            if (auto* scene = game.find(game.scene())->as<fc::SceneBase>()) scene->show(view);
+        });
         draw();  // fills the texture cache
     }
     void event(const std::function<void()>& fn) { game.stage->runEvent(fn); }
@@ -81,9 +89,23 @@ struct LevelScene {
         if (renderer == canvas().renderer)
             SDL_RenderFlush(renderer);
         else
-            SDL_RenderPresent(renderer);
+            painter.present();
     }
 };
+
+// Chamber IV's wheel turning in a loop, one tick of the clock per frame: on its wall (small)
+// and on its close-up (large).
+void BM_WheelTurning(benchmark::State& state, const char* view) {
+    LevelScene scene(canvas().renderer, 4, view);
+    for (auto _ : state) {
+        scene.game.advance(1000.0 / fc::Stage::kFrameRate);
+        scene.draw();
+    }
+    state.counters["turned copies"] = double(scene.painter.turned().cache().size());
+    state.counters["turned MB"] = double(scene.painter.turned().cache().bytes()) / (1 << 20);
+}
+BENCHMARK_CAPTURE(BM_WheelTurning, wall_r4, "r4")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WheelTurning, closeup_r4_tf, "r4-tf")->Unit(benchmark::kMicrosecond);
 
 void BM_StaticLevelView(benchmark::State& state) {
     LevelScene scene;

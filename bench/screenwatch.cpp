@@ -2,13 +2,18 @@
 // the X display's root window with the shared-memory extension and reports
 //   first-pixel <ms>     exec to the first non-black pixel on the display
 //   rss-first <kB>       the program's resident memory at that moment
+//   pss-first <kB>       its proportional share of memory (shared pages split among users)
 // then, for each click given with --click X,Y (display pixels), waits until the program is
-// idle (no CPU time used over --settle ms), clicks like a mouse (XTest) and reports
+// idle (for --settle ms no 100 ms stretch using more than --idle-share percent of one core:
+// a view that animates never comes to a full rest), clicks like a mouse (XTest) and reports
 //   click <n> <ms>       button release to the first changed pixel (-1: nothing changed)
-// and at the end
+//   click-cpu <n> <ms>   CPU time the program used from the click until its last busy stretch
+// and at the end (after --wait ms, or once idle after clicks)
 //   rss-end <kB>
+//   pss-end <kB>
 // The program is then asked to quit (SIGTERM) and, if it does not, killed.
-// Usage: screenwatch [--settle MS] [--wait MS] [--click X,Y]... -- PROGRAM [ARGS...]
+// Usage: screenwatch [--settle MS] [--idle-share PERCENT] [--wait MS] [--click X,Y]...
+//        -- PROGRAM [ARGS...]
 // The display should start black (Xvfb -br) and be as large as the window.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -126,11 +132,20 @@ long cpuTicks(pid_t pid) {
     return utime + stime;
 }
 
-long rssKb(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+// A "Name:  <n> kB" line of a /proc file of `pid`, or -1.
+long procKb(pid_t pid, const char* file, const std::string& name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(name, 0) == 0) return std::atol(line.c_str() + name.size());
     return -1;
+}
+
+long rssKb(pid_t pid) {
+    return procKb(pid, "status", "VmRSS:");
+}
+
+long pssKb(pid_t pid) {
+    return procKb(pid, "smaps_rollup", "Pss:");
 }
 
 bool alive(pid_t pid) {
@@ -138,21 +153,32 @@ bool alive(pid_t pid) {
     return waitpid(pid, &status, WNOHANG) == 0;
 }
 
-// Waits until the program has used no CPU time for `settleMs` (at most 20 s).
-void waitIdle(pid_t pid, int settleMs) {
+// Waits until the program has been idle for `settleMs` (at most 20 s): no stretch of 100 ms
+// in which it used more than `sharePercent` of one core (0: any CPU time at all; more lets a
+// view that animates count as idle). Returns the CPU ticks it had used when its last busy
+// stretch ended.
+long waitIdle(pid_t pid, int settleMs, double sharePercent) {
+    static const long hz = sysconf(_SC_CLK_TCK);
+    constexpr double kStretchMs = 100;
+    const double allowed = sharePercent / 100.0 * double(hz) * kStretchMs / 1000.0;
     auto t0 = Clock::now();
-    long last = cpuTicks(pid);
-    auto since = Clock::now();
+    double stretchFrom = 0, busyUntil = 0;
+    long stretchTicks = cpuTicks(pid), busyTicks = stretchTicks;
     while (msSince(t0) < 20000 && alive(pid)) {
         pause(10);
-        long now = cpuTicks(pid);
-        if (now != last) {
-            last = now;
-            since = Clock::now();
-        } else if (msSince(since) >= settleMs) {
-            return;
+        double now = msSince(t0);
+        long ticks = cpuTicks(pid);
+        if (sharePercent <= 0 ? ticks != stretchTicks : now - stretchFrom >= kStretchMs) {
+            if (double(ticks - stretchTicks) > allowed) {
+                busyUntil = now;
+                busyTicks = ticks;
+            }
+            stretchFrom = now;
+            stretchTicks = ticks;
         }
+        if (now - busyUntil >= settleMs) return busyTicks;
     }
+    return cpuTicks(pid);
 }
 
 void stop(pid_t pid) {
@@ -170,12 +196,15 @@ void stop(pid_t pid) {
 
 int main(int argc, char* argv[]) {
     int settleMs = 300, waitMs = 0;
+    double idleShare = 0;
     std::vector<std::pair<int, int>> clicks;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         std::string a = argv[i];
         if (a == "--settle" && i + 1 < argc) {
             settleMs = std::atoi(argv[++i]);
+        } else if (a == "--idle-share" && i + 1 < argc) {
+            idleShare = std::atof(argv[++i]);
         } else if (a == "--wait" && i + 1 < argc) {
             waitMs = std::atoi(argv[++i]);
         } else if (a == "--click" && i + 1 < argc) {
@@ -192,8 +221,8 @@ int main(int argc, char* argv[]) {
     }
     if (i + 1 >= argc) {
         std::fprintf(stderr,
-                     "usage: screenwatch [--settle MS] [--wait MS] [--click X,Y]... -- PROGRAM "
-                     "[ARGS...]\n");
+                     "usage: screenwatch [--settle MS] [--idle-share PERCENT] [--wait MS] "
+                     "[--click X,Y]... -- PROGRAM [ARGS...]\n");
         return 2;
     }
     DisplayGrab screen;
@@ -233,16 +262,21 @@ int main(int argc, char* argv[]) {
         stop(pid);
         return 1;
     }
-    std::printf("first-pixel %.1f\nrss-first %ld\n", first, rssKb(pid));
+    std::printf("first-pixel %.1f\nrss-first %ld\npss-first %ld\n", first, rssKb(pid), pssKb(pid));
     std::fflush(stdout);
 
     if (waitMs > 0) pause(waitMs);
+    const double msPerTick = 1000.0 / double(sysconf(_SC_CLK_TCK));
     std::vector<char> before;
+    long ticksAtClick = -1;
     for (std::size_t n = 0; n < clicks.size(); ++n) {
         screen.move(xt, clicks[n].first, clicks[n].second);
-        waitIdle(pid, settleMs);
+        long quietFrom = waitIdle(pid, settleMs, idleShare);
+        if (n > 0)
+            std::printf("click-cpu %zu %.0f\n", n, double(quietFrom - ticksAtClick) * msPerTick);
         screen.grab();
         before.assign(screen.data(), screen.data() + screen.bytes());
+        ticksAtClick = cpuTicks(pid);
         auto tc = Clock::now();
         screen.click(xt);
         double ms = -1;
@@ -257,8 +291,12 @@ int main(int argc, char* argv[]) {
         std::printf("click %zu %.1f\n", n + 1, ms);
         std::fflush(stdout);
     }
-    if (!clicks.empty()) waitIdle(pid, settleMs);
-    std::printf("rss-end %ld\n", rssKb(pid));
+    if (!clicks.empty()) {
+        long quietFrom = waitIdle(pid, settleMs, idleShare);
+        std::printf("click-cpu %zu %.0f\n", clicks.size(),
+                    double(quietFrom - ticksAtClick) * msPerTick);
+    }
+    std::printf("rss-end %ld\npss-end %ld\n", rssKb(pid), pssKb(pid));
     std::fflush(stdout);
     stop(pid);
     return 0;

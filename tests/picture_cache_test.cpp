@@ -316,17 +316,27 @@ class PreparedWalk : public ViewWalk {
     PreparedWalk(HeadlessGame& game, SdlPainter& painter, Canvas& canvas)
         : ViewWalk(game), game_(game), painter_(painter), canvas_(canvas) {}
     std::vector<std::string> misses;
+    // Views seen before whose neighbours had to be rasterised again once they were shown.
+    std::vector<std::string> preparedAgain;
+    std::size_t returns = 0;
 
   protected:
     void beforeClick() override {
         paint(painter_, game_, canvas_);
         std::vector<FrameRef> next;
         viewsOneClickAway(*game_.stage, next);
+        std::size_t before = painter_.rasterizedAhead();
         painter_.prefetch(sharedContent().content, next);
         settle(painter_);
+        returns += returned_ ? 1 : 0;
+        if (returned_ && painter_.rasterizedAhead() != before)
+            preparedAgain.push_back(last_ + ": " +
+                                    std::to_string(painter_.rasterizedAhead() - before));
     }
     void afterClick(const Step& step) override {
         paint(painter_, game_, canvas_);
+        returned_ = step.kind == "later";
+        last_ = step.where;
         if (step.kind == "enter") return;
         // Texts hold what code puts in them, so they are made when first shown (a few
         // small ones, well under a millisecond); after that they are kept.
@@ -339,6 +349,8 @@ class PreparedWalk : public ViewWalk {
     HeadlessGame& game_;
     SdlPainter& painter_;
     Canvas& canvas_;
+    bool returned_ = false;
+    std::string last_;
 };
 }  // namespace
 
@@ -355,6 +367,16 @@ TEST(Prefetch, EveryViewOfEveryChamberIsReadyWhenItsClickComes) {
     EXPECT_TRUE(walk.misses.empty()) << walk.misses.size() << " made while a click waited:\n"
                                      << all;
     EXPECT_LE(painter.cache().bytes(), painter.cache().budget());
+    // What was prepared once is kept (as a texture, or packed): a return to a view rasterises
+    // nothing in the background again, but for what the packed budget had no room for
+    // (rasterising every return again, as textures alone would, is 73 of 75).
+    all.clear();
+    for (const std::string& m : walk.preparedAgain) all += "  " + m + "\n";
+    EXPECT_GT(walk.returns, 50u);
+    EXPECT_LE(walk.preparedAgain.size(), walk.returns / 10)
+        << walk.preparedAgain.size() << " of " << walk.returns
+        << " returns prepared pictures again:\n"
+        << all;
 }
 
 TEST(Prefetch, ABudgetSmallerThanOneScreenStillDrawsItWholeAndSaysSoOnce) {
@@ -448,7 +470,7 @@ RasterJob job(const std::string& key, const std::string& svg, int w, int h, Uint
     j.size = {w, h};
     j.svg = std::make_shared<const std::string>(svg);
     if (colour) {
-        j.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        j.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, RasterJob::kTextureFormat);
         SDL_FillRect(j.surface, nullptr, colour);
         j.solid = true;
     }
@@ -502,6 +524,39 @@ TEST(FirstScreenCache, GivesBackTheScreenOnlyForTheSameArtAndSizesAndSurvivesABa
     EXPECT_EQ(FirstScreenCache((dir.path / "missing.bin").string()).fill(again), 2u);
     EXPECT_FALSE(FirstScreenCache("").store(made));
     EXPECT_FALSE(cache.store(again)) << "a screen with a picture missing is not kept";
+}
+
+// Two starts of the game: the first rasterises the title and keeps it in the file, the
+// second copies every picture of it from there (the file is named by the pictures in the order
+// the title draws them, whatever order they were rasterised in).
+TEST(FirstScreenCache, ASecondStartTakesTheWholeTitleFromTheFile) {
+    Canvas canvas;
+    ASSERT_TRUE(canvas.ok) << SDL_GetError();
+    TempDir dir;
+    FirstScreenCache file((dir.path / "first.bin").string());
+    HeadlessGame game;
+    CollectingLog log;
+    struct stat written {};
+    for (int start = 1; start <= 2; ++start) {
+        {
+            SdlPainter painter(nullptr, sharedContent().folder + "/fonts", log);
+            painter.rasterizeAhead(*game.stage, 1280, 720, &file);
+            if (start == 2) {
+                EXPECT_GE(painter.fromFirstScreenCache(), 2u);
+            } else {
+                EXPECT_EQ(painter.fromFirstScreenCache(), 0u);
+            }
+            painter.setRenderer(canvas.renderer);
+            paint(painter, game, canvas);
+            EXPECT_EQ(painter.rasterizedOnDemand(), 0u) << "start " << start;
+        }  // the painter's end waits for the file to be written
+        struct stat now {};
+        ASSERT_EQ(::stat(file.file().c_str(), &now), 0) << "start " << start;
+        if (start == 2) {
+            EXPECT_EQ(now.st_ino, written.st_ino) << "taken whole, the file is not written again";
+        }
+        written = now;
+    }
 }
 
 // Damage of any kind anywhere: every single-bit flip of a whole cache file is refused, so the

@@ -14,7 +14,7 @@ namespace fc {
 struct CachedPicture {
     std::uint32_t w = 0, h = 0;
     bool solid = false;       // every pixel opaque
-    std::string_view pixels;  // w * h RGBA pixels, 4 bytes each
+    std::string_view pixels;  // w * h pixels, 4 bytes each (the layout the caller draws with)
 };
 
 // A 64-bit checksum that any change of a single byte changes.

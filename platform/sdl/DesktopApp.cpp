@@ -32,7 +32,10 @@ constexpr int kIdleWaitMs = 1000;
 
 DesktopApp::DesktopApp() {
     if (const char* tour = SDL_getenv("FC_BENCH_TOUR"))
-        if (int changes = std::atoi(tour); changes > 0) tour_ = std::make_unique<ViewTour>(changes);
+        if (int changes = std::atoi(tour); changes > 0) {
+            const char* rest = SDL_getenv("FC_BENCH_VIEW_REST");
+            tour_ = std::make_unique<ViewTour>(changes, rest ? std::atof(rest) : 0.0);
+        }
     preparedEvent_ = SDL_RegisterEvents(1);
 }
 
@@ -175,7 +178,7 @@ void DesktopApp::loop() {
             while (SDL_PollEvent(&e)) handle(e);
             continue;
         }
-        if (tour_ && tour_->step(*stage_, now())) continue;
+        if (tour_ && tour_->step(*stage_, now(), painter_->prefetchIdle())) continue;
         // Nothing to draw: sleep until the next frame tick, timer or tween end, or an event
         // (among them a picture prepared in the background).
         if (fileStore_) fileStore_->writePending();  // saves made without a frame to draw
@@ -196,8 +199,9 @@ void DesktopApp::waitForEvents(int timeoutMs) {
 }
 
 void DesktopApp::drawFrame() {
+    if (frameWanted_) painter_->invalidate();  // exposed, resized or new: drawn whole
     painter_->paint(*stage_);
-    SDL_RenderPresent(renderer_);
+    painter_->present();
     stage_->markDrawn();
     if (fileStore_) fileStore_->writePending();
     frameWanted_ = false;

@@ -101,6 +101,8 @@ class DesktopApp {
     // FC_BENCH_TOUR=N: after the title, shows every view of every built chamber in turn, N
     // view changes in all, printing "tour-round <k>" after each round and "tour-done <N>"
     // at the end, each when the view has rested a second (memory is read from outside).
+    // FC_BENCH_VIEW_REST=MS as well: every view is held MS once ready and announced with
+    // "tour-view <chamber>:<label>" (CPU on each still view is read from outside).
     std::unique_ptr<ViewTour> tour_;
 };
 

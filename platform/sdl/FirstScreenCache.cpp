@@ -62,7 +62,7 @@ std::size_t FirstScreenCache::fill(std::vector<RasterJob>& jobs) const {
         if (job.surface || std::uint32_t(job.size.w) != p.w || std::uint32_t(job.size.h) != p.h)
             continue;
         SDL_Surface* s =
-            SDL_CreateRGBSurfaceWithFormat(0, int(p.w), int(p.h), 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_CreateRGBSurfaceWithFormat(0, int(p.w), int(p.h), 32, RasterJob::kTextureFormat);
         if (!s) break;
         if (s->pitch != int(p.w) * 4) {
             SDL_FreeSurface(s);
@@ -82,7 +82,7 @@ bool FirstScreenCache::store(const std::vector<RasterJob>& jobs) const {
     for (const RasterJob& j : jobs) {
         SDL_Surface* s = j.surface;
         // The file holds every picture of the screen or none: one missing makes no file.
-        if (!s || !j.svg || s->format->format != SDL_PIXELFORMAT_RGBA32 || s->pitch != s->w * 4)
+        if (!s || !j.svg || s->format->format != RasterJob::kTextureFormat || s->pitch != s->w * 4)
             return false;
         pictures.push_back({std::uint32_t(s->w), std::uint32_t(s->h), j.solid,
                             std::string_view(static_cast<const char*>(s->pixels),

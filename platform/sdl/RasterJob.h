@@ -21,15 +21,18 @@ struct RasterJob {
     SDL_Surface* surface = nullptr;
     bool solid = false;  // every pixel opaque: drawn without blending
     std::string error;
-    // Made ready for the texture cache: kept without its transparent margins (`trim` then
-    // says where the surface sits) and in kTextureFormat. Not for the first screen's disk
-    // cache, which keeps whole pictures as they were rasterised.
+    // Kept without its transparent margins (`trim` then says where the surface sits). Not
+    // for the first screen's disk cache, which keeps whole pictures.
     bool trimmed = true;
+    // The layout of every surface made (the textures' and the windows').
     static constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
     Trim trim;
     // Wanted packed (kept compressed, not as a texture): run() leaves the pixels in
     // `packed`, not in `surface`.
     bool pack = false;
+    // Wanted as a texture and packed as well (`surface` and `packed` both filled), so that
+    // the picture is still at hand, packed, once the texture cache has dropped it.
+    bool alsoPack = false;
     PackedPictures::Packed packed;
 
     // Rasterises `svg` into `surface` (or sets `error`), then packs it if asked. Safe on

@@ -17,9 +17,10 @@ void RasterJob::run() {
     surface = SvgRasterizer::rasterize(*svg, size.w, size.h, error);
     solid = surface && SvgRasterizer::opaque(surface);
     if (trimmed && surface && !solid) surface = trimMargins(surface, trim);
-    if (trimmed && surface && surface->format->format != kTextureFormat) {
+    if (surface && surface->format->format != kTextureFormat) {
         // In the layout textures and windows use, so that neither uploading nor drawing
-        // converts each pixel (a packed picture is unpacked straight into a texture).
+        // converts each pixel (a packed picture is unpacked straight into a texture). Done
+        // here, on the picture's own thread: at start-up the first frame waits for uploads.
         if (SDL_Surface* c = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0)) {
             SDL_FreeSurface(surface);
             surface = c;
@@ -30,6 +31,12 @@ void RasterJob::run() {
         packed.trim = trim;
         SDL_FreeSurface(surface);
         surface = nullptr;
+    } else if (alsoPack && surface) {
+        // Failing to pack loses nothing here: the picture is then rasterised when needed.
+        if (PackedPictures::pack(surface, solid, packed))
+            packed.trim = trim;
+        else
+            packed = {};
     }
 }
 

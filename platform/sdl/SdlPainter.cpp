@@ -36,6 +36,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string fontFolder, Log& log,
       fonts_(std::move(fontFolder), log),
       cache_(cacheBytes ? cacheBytes
                         : screensBytes(kCacheScreens, int(Stage::kWidth), int(Stage::kHeight))),
+      turned_(screensBytes(kTurnedScreens, int(Stage::kWidth), int(Stage::kHeight))),
       fixedBudget_(cacheBytes != 0),
       worker_(preparedEvent) {}
 
@@ -49,6 +50,9 @@ void SdlPainter::setRenderer(SDL_Renderer* renderer) {
     if (renderer_ != renderer) {
         cache_.clear();
         textCache_.clear();
+        turned_.clear();
+        last_.clear();
+        kept_ = false;
     }
     renderer_ = renderer;
 }
@@ -60,6 +64,9 @@ void SdlPainter::setEmulatedGl(bool emulated) {
 }
 
 void SdlPainter::fitBudget() {
+    turned_.setBudget(
+        std::max(screensBytes(turnedScreens_, outputW_, outputH_),
+                 screensBytes(turnedScreens_, int(Stage::kWidth), int(Stage::kHeight))));
     if (fixedBudget_) return;
     std::size_t budget = std::max(screensBytes(screens_, outputW_, outputH_),
                                   screensBytes(screens_, int(Stage::kWidth), int(Stage::kHeight)));
@@ -67,18 +74,79 @@ void SdlPainter::fitBudget() {
 }
 
 void SdlPainter::beginFrame() {
-    SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w != outputW_ || h != outputH_) kept_ = false;
+    outputW_ = w;
+    outputH_ = h;
     box_ = Letterbox::fit(outputW_, outputH_);
     fitBudget();
     cache_.newFrame();
     textCache_.newFrame();
+    turned_.newFrame();
     madeForFrame_.clear();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    ops_.clear();
+}
+
+bool SdlPainter::keepsFrames() const {
+    // The software renderer draws into memory of its own (the window's surface) that stays
+    // as it was drawn; a GPU's back buffer is undefined after each present.
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void SdlPainter::endFrame() {
     SDL_Rect stage;
     box_.pixelRect(stage.x, stage.y, stage.w, stage.h);
-    SDL_RenderSetClipRect(renderer_, &stage);
+    DamageRegion damage(stage);
+    std::vector<SDL_Rect> changed;
+    changedBetween(last_, ops_, changed);
+    damage.addAll(changed);
+    // Most of the stage shows something else: another view.
+    if (damage.whole()) turned_.screenChanged();
+    drewWhole_ = !kept_ || !keepsFrames();
+    if (drewWhole_) damage.addWhole();
+    // A copy that is not exact is drawn whole wherever it is drawn at all.
+    for (bool grown = true; grown && !damage.whole();) {
+        grown = false;
+        for (const DrawOp& op : ops_)
+            if (!op.exact && damage.cuts(op.bounds)) {
+                damage.add(op.bounds);
+                grown = true;
+            }
+    }
+    drawn_.clear();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (drewWhole_) {
+        // The letterbox's bars as well.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+        drawn_.push_back({0, 0, outputW_, outputH_});
+    }
+    for (const SDL_Rect& r : damage.rects()) {
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_RenderFillRect(renderer_, &r);
+        for (const DrawOp& op : ops_)
+            if (SDL_HasIntersection(&op.bounds, &r)) draw(op);
+        if (!drewWhole_) drawn_.push_back(r);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    last_.swap(ops_);
+    ops_.clear();
+    kept_ = true;
+}
+
+void SdlPainter::present() {
+    if (drewWhole_ || !keepsFrames()) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    if (drawn_.empty()) return;  // the output shows this frame already
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_RenderFlush(renderer_);
+    if (!window || SDL_UpdateWindowSurfaceRects(window, drawn_.data(), int(drawn_.size())) != 0)
+        SDL_RenderPresent(renderer_);
 }
 
 SDL_Texture* SdlPainter::upload(SDL_Surface* surface, bool solid, bool keepSurface) {
@@ -122,6 +190,7 @@ void SdlPainter::paint(const Stage& stage) {
     beginFrame();
     prepare(stage);
     stage.render(*this);
+    endFrame();
     if (cache_.frameBytes() > cache_.budget() && !overBudgetSaid_) {
         overBudgetSaid_ = true;
         log_.warn("pictures: this screen needs " + std::to_string(cache_.frameBytes() >> 20) +
@@ -200,14 +269,17 @@ std::vector<SdlPainter::Job> SdlPainter::collect(const Stage& stage) {
 
 void SdlPainter::rasterize(std::vector<Job>& jobs) {
     if (jobs.empty()) return;
+    // The biggest pictures first, so no thread is left with a large one at the end. The jobs
+    // stay in their order (the first screen's cache file is named by it).
+    std::vector<std::size_t> order(jobs.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return double(jobs[a].size.w) * jobs[a].size.h > double(jobs[b].size.w) * jobs[b].size.h;
+    });
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();) jobs[i].run();
+        for (std::size_t i; (i = next++) < jobs.size();) jobs[order[i]].run();
     };
-    // The biggest pictures first, so no thread is left with a large one at the end.
-    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-        return double(a.size.w) * a.size.h > double(b.size.w) * b.size.h;
-    });
     std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     std::size_t workers = std::min<std::size_t>({cores, kMaxRasterThreads, jobs.size()});
     std::vector<std::thread> threads;
@@ -223,7 +295,11 @@ void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h,
     box_ = Letterbox::fit(w, h);
     ahead_ = collect(stage);
     for (auto& j : ahead_) j.trimmed = false;  // whole, as the disk cache keeps them
-    if (firstScreen && firstScreen->fill(ahead_) > 0) firstScreen_ = firstScreen;
+    if (firstScreen) {
+        std::size_t missing = firstScreen->fill(ahead_);
+        fromFirstScreen_ = ahead_.size() - missing;
+        if (missing > 0) firstScreen_ = firstScreen;
+    }
     // The texts on this thread (the font library is not shared between threads), while
     // the pictures' threads work; the pictures are the slow part.
     texts_ = &aheadTexts_;
@@ -285,12 +361,14 @@ void SdlPainter::prefetch(const Content& content, const std::vector<FrameRef>& f
 
 bool SdlPainter::adoptPrepared() {
     std::vector<Job> done = worker_.takeDone();
+    aheadCount_ += done.size();
     for (auto& j : done) {
         if (j.pack) {
             // A picture that could not be packed is simply rasterised when it is shown.
             if (!j.packed.bytes.empty()) packed_.insert(j.key, std::move(j.packed));
             continue;
         }
+        if (j.alsoPack && !j.packed.bytes.empty()) packed_.insert(j.key, std::move(j.packed));
         if (cache_.contains(j.key)) {
             SDL_FreeSurface(j.surface);  // drawn meanwhile by a frame that could not wait
             continue;
@@ -310,13 +388,21 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         if (failedArt_.count(art.id)) return;
         for (auto& j : *collecting_)
             if (j.key == key) return;
-        bool pack = false;
+        bool pack = false, alsoPack = false;
         if (planning_) {
             if (!plannedKeys_.insert(key).second) return;
             std::size_t bytes = TextureCache::bytesOf(size.w, size.h);
             if (planned_ + bytes <= cache_.budget()) {
                 planned_ += bytes;
                 if (cache_.touch(key)) return;
+                // Kept packed from an earlier visit: unpacked when it is shown (a few
+                // milliseconds), not rasterised again now.
+                if (packed_.touch(key)) return;
+                std::size_t guess = bytes / kPackRatioGuess;
+                if (plannedPacked_ + guess <= packed_.budget()) {
+                    plannedPacked_ += guess;
+                    alsoPack = true;
+                }
             } else {
                 // No room among the textures: kept packed until it is shown (also when it
                 // is a texture now, which newer pictures may push out).
@@ -334,14 +420,14 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         }
         Job job;
         job.pack = pack;
+        job.alsoPack = alsoPack;
         job.art = &art;
         job.size = size;
         job.key = std::move(key);
         collecting_->push_back(std::move(job));
         return;
     }
-    if (const auto* e = picture(art, size))
-        drawTexture(e->texture, e->w, e->h, toOutput, placeOf(*e, art), alpha);
+    if (const auto* e = picture(art, size)) drawTexture(*e, toOutput, placeOf(*e, art), alpha);
 }
 
 bool SdlPainter::placeText(const TextStyle& style, const std::string& text, const Matrix& m,
@@ -395,50 +481,63 @@ void SdlPainter::drawText(const TextStyle& style, const std::string& text, const
     double x = 0;
     if (style.align == TextStyle::Align::Center) x = (style.w - w) / 2;
     if (style.align == TextStyle::Align::Right) x = style.w - w;
-    drawTexture(e->texture, e->w, e->h, at.toOutput, {x, (style.h - h) / 2, w, h}, alpha);
+    drawTexture(*e, at.toOutput, {x, (style.h - h) / 2, w, h}, alpha);
 }
 
-void SdlPainter::drawTexture(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,
+void SdlPainter::drawTexture(const TextureCache::Entry& e, const Matrix& toOutput,
                              const Rect& local, double alpha) {
     Point p = toOutput.apply({local.x, local.y});
     double w = local.w * toOutput.scaleX(), h = local.h * toOutput.scaleY();
-    Uint8 a = Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
-    SDL_SetTextureAlphaMod(texture, a);
-    // An opaque picture fading in or out needs blending for that draw only.
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(texture, &mode);
-    bool fade = mode == SDL_BLENDMODE_NONE && a < 255;
-    if (fade) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    drawTextureNow(texture, texW, texH, toOutput, w, h, p);
-    if (fade) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    DrawOp op = opOf(e, toOutput, w, h, p);
+    op.alpha = Uint8(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
+    op.bounds = boundsOf(op);
+    // A turned picture is copied upright from a copy made once for its angle.
+    if (!op.upright()) turned_.makeUpright(renderer_, op);
+    ops_.push_back(std::move(op));
 }
 
-void SdlPainter::drawTextureNow(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,
-                                double w, double h, Point p) {
+void SdlPainter::draw(const DrawOp& op) {
+    SDL_SetTextureAlphaMod(op.texture, op.alpha);
+    // An opaque picture fading in or out needs blending for that draw only.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(op.texture, &mode);
+    bool fade = mode == SDL_BLENDMODE_NONE && op.alpha < 255;
+    if (fade) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+    if (op.upright())
+        SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
+    else
+        SDL_RenderCopyExF(renderer_, op.texture, nullptr, &op.dst, op.angle, &op.centre, op.flip);
+    if (fade) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_NONE);
+}
+
+DrawOp SdlPainter::opOf(const TextureCache::Entry& e, const Matrix& toOutput, double w, double h,
+                        Point p) const {
+    DrawOp op;
+    op.texture = e.texture;
+    op.key = e.key;
     double angle = toOutput.rotationDeg();
     bool mirrored = toOutput.a * toOutput.d - toOutput.b * toOutput.c < 0;
     if (!mirrored && std::abs(angle) < 0.01) {
         // Upright: a texture drawn at its own size lands on whole pixels, so it stays sharp.
-        if (std::abs(w - texW) < 0.5 && std::abs(h - texH) < 0.5) {
-            w = texW;
-            h = texH;
+        if (std::abs(w - e.w) < 0.5 && std::abs(h - e.h) < 0.5) {
+            w = e.w;
+            h = e.h;
             p = {std::round(p.x), std::round(p.y)};
+            op.exact = true;
         }
-        SDL_FRect dst{float(p.x), float(p.y), float(w), float(h)};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-        return;
+        op.dst = {float(p.x), float(p.y), float(w), float(h)};
+        return op;
     }
     // SDL rotates the destination about `centre` (relative to its top left). A mirrored
     // matrix is a vertical flip: the picture then extends upwards from its origin.
-    SDL_FRect dst{float(p.x), float(p.y), float(w), float(h)};
-    SDL_FPoint centre{0, 0};
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    op.dst = {float(p.x), float(p.y), float(w), float(h)};
+    op.angle = angle;
     if (mirrored) {
-        dst.y -= float(h);
-        centre.y = float(h);
-        flip = SDL_FLIP_VERTICAL;
+        op.dst.y -= float(h);
+        op.centre.y = float(h);
+        op.flip = SDL_FLIP_VERTICAL;
     }
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, &centre, flip);
+    return op;
 }
 
 }  // namespace fc

@@ -1,5 +1,7 @@
 // Draws the display tree on an SDL_Renderer: SVG pictures rasterised at the output's pixel
-// size, texts with SDL2_ttf, the stage letterboxed into the output.
+// size, texts with SDL2_ttf, the stage letterboxed into the output. Where the renderer keeps
+// what it drew (the software renderer), a frame draws again only where it differs from the
+// one before: a looping animation costs the pixels it moves, not the whole screen.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "DamageRegion.h"
+#include "DrawList.h"
 #include "FirstScreenCache.h"
 #include "FontSet.h"
 #include "FramePictures.h"
@@ -24,6 +28,7 @@
 #include "Stage.h"
 #include "SvgRasterizer.h"
 #include "TextureCache.h"
+#include "TurnedPictures.h"
 
 namespace fc {
 
@@ -31,7 +36,7 @@ class SdlPainter : public Painter {
   public:
     // The raster cache holds this many screens' worth of pictures at the output's size: the
     // view shown and those one click away, prepared ahead.
-    static constexpr double kCacheScreens = 7;
+    static constexpr double kCacheScreens = 4;
     // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
     // llvmpipe keeps them there, and its own code and state take much of the room).
     static constexpr double kEmulatedGlCacheScreens = 2;
@@ -44,6 +49,8 @@ class SdlPainter : public Painter {
     static constexpr std::size_t kEmulatedGlPackedBytes = std::size_t(1) << 20;
     // What packing is planned to give back, before it is known (flat art packs ~10:1).
     static constexpr std::size_t kPackRatioGuess = 8;
+    // Turned copies of pictures (a wheel's angles) have a budget of their own, in screens.
+    static constexpr double kTurnedScreens = 4;
 
     // Fonts are read from `fontFolder`. TTF_Init must have been called. `cacheBytes` 0: the
     // budget follows the output size (kCacheScreens); otherwise it is fixed.
@@ -54,13 +61,25 @@ class SdlPainter : public Painter {
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;
 
-    // Draws one whole frame of `stage` (not presented): letterbox, pictures, texts.
+    // Draws one frame of `stage` (not presented): letterbox, pictures, texts; where the
+    // output still holds the frame before, only what changed.
     void paint(const Stage& stage);
+    // Shows what paint drew: only the parts drawn again where the renderer allows it, nothing
+    // when nothing changed.
+    void present();
+    // The output no longer holds the last frame (exposed, resized, a new device): the next
+    // frame is drawn whole.
+    void invalidate() { kept_ = false; }
+    // Whether turned pictures are drawn from copies kept per angle (true unless told), or
+    // turned as they are drawn.
+    void keepTurnedCopies(bool keep) { turnedScreens_ = keep ? kTurnedScreens : 0; }
 
     // The parts of paint, for callers that draw more themselves.
-    // Fits the stage into the renderer's current output, clears it to black and limits
-    // drawing to the stage area.
+    // Fits the stage into the renderer's current output and starts the list of what the
+    // frame draws.
     void beginFrame();
+    // Draws what the frame listed: all of it, or where it differs from the frame before.
+    void endFrame();
     // Rasterises, several at a time, the pictures that drawing `stage` needs and the cache
     // lacks, so a new screen costs about the time of its largest picture, not of all.
     void prepare(const Stage& stage);
@@ -90,6 +109,10 @@ class SdlPainter : public Painter {
 
     // Pictures that had to be rasterised while a frame waited (not prepared ahead).
     std::size_t rasterizedOnDemand() const { return onDemand_; }
+    // Pictures of the first screen that rasterizeAhead copied from the first screen cache.
+    std::size_t fromFirstScreenCache() const { return fromFirstScreen_; }
+    // Pictures rasterised in the background, ahead of need.
+    std::size_t rasterizedAhead() const { return aheadCount_; }
     // The pictures and texts the last frame had to make while it waited, by cache key.
     const std::vector<std::string>& madeForLastFrame() const { return madeForFrame_; }
     // Pictures a frame unpacked (prepared ahead, packed) rather than rasterised.
@@ -97,6 +120,11 @@ class SdlPainter : public Painter {
     const PackedPictures& packed() const { return packed_; }
     const Letterbox& letterbox() const { return box_; }
     const TextureCache& cache() const { return cache_; }
+    const TurnedPictures& turned() const { return turned_; }
+    // The output rectangles the last frame drew (the whole output when it drew everything;
+    // none when nothing changed).
+    const std::vector<SDL_Rect>& drawnRects() const { return drawn_; }
+    bool drewWhole() const { return drewWhole_; }
 
     void drawPicture(const ArtInfo& art, const Matrix& m, double alpha) override;
     void drawText(const TextStyle& style, const std::string& text, const Matrix& m,
@@ -122,12 +150,16 @@ class SdlPainter : public Painter {
     void finish(Job& job, bool forThisFrame = true, bool keepSurface = false);
     // Follows the output size unless the budget was fixed.
     void fitBudget();
-    // Draws `texture` over `local` (a rectangle in the clip's units) through `toOutput`.
-    void drawTexture(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput,
-                     const Rect& local, double alpha);
-    // The copy itself, at `p` with size w x h in output pixels.
-    void drawTextureNow(SDL_Texture* texture, int texW, int texH, const Matrix& toOutput, double w,
-                        double h, Point p);
+    // Lists `e`'s texture drawn over `local` (a rectangle in the clip's units) through
+    // `toOutput`.
+    void drawTexture(const TextureCache::Entry& e, const Matrix& toOutput, const Rect& local,
+                     double alpha);
+    // The copy as the renderer makes it, at `p` with size w x h in output pixels.
+    DrawOp opOf(const TextureCache::Entry& e, const Matrix& toOutput, double w, double h,
+                Point p) const;
+    void draw(const DrawOp& op);
+    // True when the output holds what the last frame drew, to be drawn over.
+    bool keepsFrames() const;
     // Where a text goes: its font size in pixels, wrap width and cache key.
     struct TextPlace {
         int pixelSize = 0, wrapWidth = 0;
@@ -152,6 +184,13 @@ class SdlPainter : public Painter {
     SvgRasterizer svg_;
     TextureCache cache_;
     TextureCache textCache_{kTextBytes};
+    TurnedPictures turned_{0};
+    double turnedScreens_ = kTurnedScreens;
+    std::vector<DrawOp> ops_;   // what the frame being drawn copies, in order
+    std::vector<DrawOp> last_;  // what the output shows, when kept_
+    bool kept_ = false;
+    std::vector<SDL_Rect> drawn_;
+    bool drewWhole_ = false;
     PackedPictures packed_{kPackedBytes};
     std::size_t plannedPacked_ = 0;
     // Packed pictures the frame being prepared needs.
@@ -161,6 +200,8 @@ class SdlPainter : public Painter {
     double screens_ = kCacheScreens;
     bool overBudgetSaid_ = false;
     std::size_t onDemand_ = 0;
+    std::size_t aheadCount_ = 0;
+    std::size_t fromFirstScreen_ = 0;
     std::vector<std::string> madeForFrame_;
     Letterbox box_;
     int outputW_ = 0, outputH_ = 0;

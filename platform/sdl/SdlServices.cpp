@@ -101,8 +101,9 @@ std::optional<StoreValue> InMemoryStore::get(const std::string& key) const {
 std::unique_ptr<KeyValueStore> openSaveStore(Log& log) {
     std::string folder = saveFolder();
     if (folder.empty()) {
-        log.warn("save: no folder for saved games (neither XDG_DATA_HOME nor HOME is an absolute "
-                 "path) — progress is kept only until the game closes");
+        log.warn(
+            "save: no folder for saved games (neither XDG_DATA_HOME nor HOME is an absolute "
+            "path) — progress is kept only until the game closes");
         return std::make_unique<InMemoryStore>();
     }
     return std::make_unique<FileStore>(folder, "mylocalsave", log);

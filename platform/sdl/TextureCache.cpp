@@ -63,9 +63,29 @@ void TextureCache::evict(bool spareFrameBefore) {
     }
 }
 
+bool TextureCache::hasRoomFor(std::size_t bytes, std::uint64_t inUseFrames) const {
+    std::size_t kept = 0;
+    for (const auto& e : lru_)
+        if (e.frame + inUseFrames >= frame_) kept += e.bytes;
+    return kept + bytes <= budget_;
+}
+
 void TextureCache::setBudget(std::size_t bytes) {
     budget_ = bytes;
     evict();
+}
+
+void TextureCache::keepOnlyThisFrame() {
+    for (auto it = lru_.begin(); it != lru_.end();) {
+        if (it->frame == frame_) {
+            ++it;
+            continue;
+        }
+        bytes_ -= it->bytes;
+        SDL_DestroyTexture(it->texture);
+        index_.erase(it->key);
+        it = lru_.erase(it);
+    }
 }
 
 void TextureCache::clear() {

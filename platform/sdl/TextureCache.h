@@ -45,7 +45,12 @@ class TextureCache {
     const Entry* insert(const std::string& key, SDL_Texture* texture, int w, int h,
                         bool forThisFrame = true, Trim trim = {});
     void clear();
+    // Whether `bytes` more fit the budget by dropping only entries unused for more than
+    // `inUseFrames` frames.
+    bool hasRoomFor(std::size_t bytes, std::uint64_t inUseFrames) const;
     void setBudget(std::size_t bytes);
+    // Drops every entry the current frame has not used.
+    void keepOnlyThisFrame();
 
     std::size_t bytes() const { return bytes_; }
     // Bytes of the entries the current frame has used so far.

@@ -5,7 +5,7 @@
 
 namespace fc {
 
-SDL_Surface* trimMargins(SDL_Surface* s, Trim& trim) {
+SDL_Surface* trimMargins(SDL_Surface* s, Trim& trim, double keptShare) {
     if (!s || s->format->BytesPerPixel != 4 || s->format->Amask == 0) return s;
     if (SDL_MUSTLOCK(s)) return s;
     const std::uint32_t amask = s->format->Amask;
@@ -32,7 +32,7 @@ SDL_Surface* trimMargins(SDL_Surface* s, Trim& trim) {
     }
     if (right < 0) left = top = right = bottom = 0;  // nothing drawn: one pixel kept
     int w = right - left + 1, h = bottom - top + 1;
-    if (double(w) * h > 0.75 * double(s->w) * s->h) return s;
+    if (double(w) * h > keptShare * double(s->w) * s->h) return s;
     SDL_Surface* kept = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
     if (!kept) return s;
     for (int y = 0; y < h; ++y)

@@ -12,9 +12,10 @@ struct Trim {
     int fullW = 0, fullH = 0;  // the full raster's size; 0: nothing was trimmed
 };
 
-// `s` without its fully transparent margins, when they are worth it (a quarter of the area or
-// more): then a new surface, `s` freed and `trim` set; otherwise `s` itself. An empty picture
-// keeps one transparent pixel. Safe on any thread.
-SDL_Surface* trimMargins(SDL_Surface* s, Trim& trim);
+// `s` without its fully transparent margins, when they are worth it (what is kept is at most
+// `keptShare` of the area: a quarter or more trimmed unless told): then a new surface, `s`
+// freed and `trim` set; otherwise `s` itself. An empty picture keeps one transparent pixel.
+// Safe on any thread.
+SDL_Surface* trimMargins(SDL_Surface* s, Trim& trim, double keptShare = 0.75);
 
 }  // namespace fc

@@ -7,7 +7,16 @@
 
 namespace fc {
 
-bool ViewTour::step(Stage& stage, double nowMs) {
+bool ViewTour::step(Stage& stage, double nowMs, bool ready) {
+    if (!announced_) {
+        if (!ready || nowMs < bannerUntil_) return false;
+        auto& [level, label] = views_[std::size_t(done_ - 1) % views_.size()];
+        std::printf("tour-view %d:%s\n", level, label.c_str());
+        std::fflush(stdout);
+        announced_ = true;
+        restUntil_ = nowMs + restEachMs_;
+        return false;
+    }
     if (nowMs < restUntil_) return false;
     if (done_ >= changes_) {
         if (done_ == changes_) std::printf("tour-done %d\n", done_);
@@ -27,12 +36,14 @@ bool ViewTour::step(Stage& stage, double nowMs) {
         }
     }
     auto& [level, label] = views_[std::size_t(done_) % views_.size()];
+    if (root.currentFrame() != MainGame::levelFrame(level)) bannerUntil_ = nowMs + kBannerMs;
     stage.runEvent([&, level = level, label = label] {
         if (root.currentFrame() != MainGame::levelFrame(level))
             root.gotoAndStop(MainGame::levelFrame(level));
         if (SceneBase* scene = shownScene(stage)) scene->show(label);
     });
     ++done_;
+    if (restEachMs_ > 0) announced_ = false;
     if (done_ % int(views_.size()) == 0) {
         std::printf("tour-round %d\n", done_ / int(views_.size()));
         std::fflush(stdout);
