@@ -350,8 +350,8 @@ TEST(Redraw, TurnedCopiesLookAsPicturesTurnedAsTheyAreDrawn) {
     }
     EXPECT_GE(t.kept.turned().cache().size(), 12u) << "every angle of the wheel's loop kept";
     EXPECT_LE(t.kept.turned().cache().bytes(), t.kept.turned().cache().budget());
-    // Another view, without the wheel: its angles are not held any longer.
-    t.show("r4-d");
+    // Another view, without the wheel or any turned picture: its angles are not held any longer.
+    t.show("r4-wallbox");
     t.game.frames(1);
     t.paint();
     EXPECT_EQ(t.kept.turned().cache().size(), 0u);
