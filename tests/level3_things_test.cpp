@@ -20,6 +20,12 @@ struct InLevel3 : InChamber {
 
 using Prepare = std::function<void(InLevel3&)>;
 
+// The stone's vines cut and its three sockets filled: its cross can be pressed.
+void socketsFilled(InLevel3& t) {
+    t.r().g3_teng1 = 1;
+    for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+}
+
 }  // namespace
 
 // Each row sets the game up (fields, items, the view on screen, clicks) and reads one thing.
@@ -183,16 +189,14 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
         {"g3_sock_sun", "the sun set in", [](InLevel3& t) { t.usedUp("g3_sun"); }, "full"},
         {"g3_stonect", "the button pressed in its close-up",
          [](InLevel3& t) {
-             t.r().g3_teng1 = 1;
-             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             socketsFilled(t);
              t.visit("r4-st");
              t.click("g3_r4st/szbtn/area");
          },
          "open"},
         {"g3_stonebtn", "pressed, then the close-up left",
          [](InLevel3& t) {
-             t.r().g3_teng1 = 1;
-             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             socketsFilled(t);
              t.visit("r4-st");
              t.click("g3_r4st/szbtn/area");
              t.visit("r4");
@@ -200,8 +204,7 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
          "up"},
         {"g3_stonect", "pressed, the key not taken, then the close-up left",
          [](InLevel3& t) {
-             t.r().g3_teng1 = 1;
-             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             socketsFilled(t);
              t.visit("r4-st");
              t.click("g3_r4st/szbtn/area");
              t.visit("r4");
@@ -209,15 +212,13 @@ TEST(Level3Things, EachShowsTheStateTheGameIsIn) {
          "closed"},
         {"g3_stonect", "the key taken: open in every view",
          [](InLevel3& t) {
-             t.r().g3_teng1 = 1;
-             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             socketsFilled(t);
              t.give("g3_doorkey");
          },
          "open"},
         {"g3_stonebtn", "the key taken: pressed in every view",
          [](InLevel3& t) {
-             t.r().g3_teng1 = 1;
-             for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+             socketsFilled(t);
              t.give("g3_doorkey");
          },
          "down"},
