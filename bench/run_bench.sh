@@ -203,6 +203,8 @@ for c in "${configs[@]}"; do
     [ -n "$slow" ] && echo "  first visits over 16.7 ms: $slow"
     slow=$(awk '$5 == "later" && $1 > 8 {printf "%s %s ms; ", $6, $1}' "$work/timed.txt")
     [ -n "$slow" ] && echo "  later visits over 8 ms: $slow"
+    slow=$(awk '$5 != "enter" && $2 > 30 {printf "%s (%s) %s ms; ", $6, $5, $2}' "$work/timed.txt")
+    [ -n "$slow" ] && echo "  view changes over 30 ms of CPU: $slow"
     lost=$(awk '$1 < 0 {printf "%s; ", $6}' "$work/timed.txt")
     [ -n "$lost" ] && echo "  clicks that changed nothing within 2 s: $lost"
     awk '/^rss-end/ {r = $2} /^pss-end/ {p = $2} END {
