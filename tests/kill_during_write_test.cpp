@@ -1,6 +1,7 @@
-// kill -9 at any moment of a write, of the save file and of the picture cache together: what
-// is left at each path is the old file or the new one, whole, never a mix; and the next start
-// clears what the killed copy left half-written. tools/long_runs.sh runs it at full size.
+// kill -9 at any moment of a write, of the save file and of the picture cache together, also
+// with a lock file that cannot be had: what is left at each path is the old file or the new
+// one, whole, never a mix; and the next start clears what the killed copy left half-written.
+// tools/long_runs.sh runs it at full size.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -39,7 +40,13 @@ TEST(KillDuringWrite, LeavesTheOldFileOrTheNewOfTheStoreAndTheCache) {
     TempDir dir;
     fs::path cache = dir.path / "first-screen.bin";
     int storesChecked = 0, cachesChecked = 0;
+    fs::path lock = dir.path / "mylocalsave.json.lock";
     for (int round = 0; round < rounds; ++round) {
+        // Every third round the lock file cannot be had (a folder at its place): the copy
+        // still holds the folder's lock and saves.
+        std::error_code ec;
+        fs::remove_all(lock, ec);
+        if (round % 3 == 1) fs::create_directories(lock / "inner");
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         pid_t kid = ::fork();
@@ -48,6 +55,10 @@ TEST(KillDuringWrite, LeavesTheOldFileOrTheNewOfTheStoreAndTheCache) {
             ::close(ready[0]);
             CollectingLog log;
             FileStore s(dir.path.string(), "mylocalsave", log);
+            if (!s.saving()) {
+                (void)!::write(ready[1], "n", 1);  // this copy would save nothing
+                ::_exit(1);
+            }
             for (int i = 1;; ++i) {
                 s.set("level_ok", std::int64_t{i % 4 + 1});
                 s.set("pad", std::string(std::size_t(i % 9) * 4000, char('a' + i % 26)));
@@ -61,7 +72,10 @@ TEST(KillDuringWrite, LeavesTheOldFileOrTheNewOfTheStoreAndTheCache) {
         // Let the copy finish a few writes, a different number each round, then kill it in
         // the middle of whatever it is doing.
         char c;
-        for (int k = 0; k < 1 + round % 4; ++k) ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        for (int k = 0; k < 1 + round % 4; ++k) {
+            ASSERT_EQ(::read(ready[0], &c, 1), 1);
+            ASSERT_EQ(c, 'x') << "round " << round << ": the copy does not save";
+        }
         ::kill(kid, SIGKILL);
         int status = 0;
         ::waitpid(kid, &status, 0);
@@ -111,8 +125,8 @@ TEST(KillDuringWrite, OneWriteOfEach) {
     }
     // Old (level_ok 1, pixels 1) or new (2, 2), each whole.
     auto level = s.get("level_ok");
-    ASSERT_TRUE(level && (*level == StoreValue(std::int64_t{1}) ||
-                          *level == StoreValue(std::int64_t{2})));
+    ASSERT_TRUE(level &&
+                (*level == StoreValue(std::int64_t{1}) || *level == StoreValue(std::int64_t{2})));
     std::vector<CachedPicture> pictures;
     std::string bytes = read(cache);
     ASSERT_TRUE(readPictureCache(bytes, "key", pictures));
