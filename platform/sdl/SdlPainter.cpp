@@ -59,6 +59,8 @@ void SdlPainter::setRenderer(SDL_Renderer* renderer) {
 
 void SdlPainter::setEmulatedGl(bool emulated) {
     screens_ = emulated ? kEmulatedGlCacheScreens : kCacheScreens;
+    // An emulated OpenGL turns pictures as cheaply as it copies them, and its memory is large.
+    turnedScreens_ = emulated ? 0 : kTurnedScreens;
     packed_.setBudget(emulated ? kEmulatedGlPackedBytes : kPackedBytes);
     fitBudget();
 }

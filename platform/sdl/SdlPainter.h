@@ -71,8 +71,8 @@ class SdlPainter : public Painter {
     // The output no longer holds the last frame (exposed, resized, a new device): the next
     // frame is drawn whole.
     void invalidate() { kept_ = false; }
-    // Whether turned pictures are drawn from copies kept per angle (true unless told), or
-    // turned as they are drawn.
+    // Whether turned pictures are drawn from copies kept per angle (true unless told, or
+    // beside an emulated OpenGL), or turned as they are drawn.
     void keepTurnedCopies(bool keep) { turnedScreens_ = keep ? kTurnedScreens : 0; }
 
     // The parts of paint, for callers that draw more themselves.
