@@ -128,7 +128,7 @@ void SdlPainter::endFrame() {
     }
     for (const SDL_Rect& r : damage.rects()) {
         SDL_RenderSetClipRect(renderer_, &r);
-        SDL_RenderFillRect(renderer_, &r);
+        if (!drewWhole_) SDL_RenderFillRect(renderer_, &r);  // cleared already when whole
         for (const DrawOp& op : ops_)
             if (SDL_HasIntersection(&op.bounds, &r)) draw(op);
         if (!drewWhole_) drawn_.push_back(r);
