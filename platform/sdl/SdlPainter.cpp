@@ -59,6 +59,8 @@ void SdlPainter::setRenderer(SDL_Renderer* renderer) {
 
 void SdlPainter::setEmulatedGl(bool emulated) {
     screens_ = emulated ? kEmulatedGlCacheScreens : kCacheScreens;
+    // An emulated OpenGL turns pictures as cheaply as it copies them, and its memory is large.
+    turnedScreens_ = emulated ? 0 : kTurnedScreens;
     packed_.setBudget(emulated ? kEmulatedGlPackedBytes : kPackedBytes);
     fitBudget();
 }
@@ -126,7 +128,7 @@ void SdlPainter::endFrame() {
     }
     for (const SDL_Rect& r : damage.rects()) {
         SDL_RenderSetClipRect(renderer_, &r);
-        SDL_RenderFillRect(renderer_, &r);
+        if (!drewWhole_) SDL_RenderFillRect(renderer_, &r);  // cleared already when whole
         for (const DrawOp& op : ops_)
             if (SDL_HasIntersection(&op.bounds, &r)) draw(op);
         if (!drewWhole_) drawn_.push_back(r);

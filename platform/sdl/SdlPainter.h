@@ -43,9 +43,10 @@ class SdlPainter : public Painter {
     // Texts have a budget of their own, so that pictures prepared ahead never push out the
     // texts of the view shown (its digits, labels).
     static constexpr std::size_t kTextBytes = std::size_t(4) << 20;
-    // Pictures prepared ahead beyond the texture budget are kept packed, up to this many
-    // bytes (a whole screen packs to about 0.3 MB: some twenty screens).
-    static constexpr std::size_t kPackedBytes = std::size_t(6) << 20;
+    // Pictures prepared ahead are kept packed (beyond the texture budget instead of a texture,
+    // within it beside one), up to this many bytes (a whole screen packs to about 0.3 MB:
+    // some thirty screens, a chamber's views).
+    static constexpr std::size_t kPackedBytes = std::size_t(10) << 20;
     static constexpr std::size_t kEmulatedGlPackedBytes = std::size_t(1) << 20;
     // What packing is planned to give back, before it is known (flat art packs ~10:1).
     static constexpr std::size_t kPackRatioGuess = 8;
@@ -70,8 +71,8 @@ class SdlPainter : public Painter {
     // The output no longer holds the last frame (exposed, resized, a new device): the next
     // frame is drawn whole.
     void invalidate() { kept_ = false; }
-    // Whether turned pictures are drawn from copies kept per angle (true unless told), or
-    // turned as they are drawn.
+    // Whether turned pictures are drawn from copies kept per angle (true unless told, or
+    // beside an emulated OpenGL), or turned as they are drawn.
     void keepTurnedCopies(bool keep) { turnedScreens_ = keep ? kTurnedScreens : 0; }
 
     // The parts of paint, for callers that draw more themselves.
