@@ -8,6 +8,7 @@
 
 #include "ChamberFixture.h"
 #include "ClickMarks.h"
+#include "EveryView.h"
 #include "LevelView.h"
 #include "SceneBase.h"
 #include "ScenesShown.h"
@@ -78,25 +79,14 @@ void expectMarksMatchTargets(HeadlessGame& g, const std::string& where) {
 TEST(ClickMarks, EveryViewOfEveryChamberMarksExactlyItsClickTargets) {
     HeadlessGame g(ViewWalk::allChambersOpen());
     int views = 0;
-    for (int level = 1; level <= 4; ++level) {
-        ASSERT_TRUE(g.enterLevel(level));
-        g.frames(61);  // the level banner has gone
-        space(g, true);
-        auto* scene = g.find(g.scene())->as<SceneBase>();
-        for (bool solved : {false, true}) {
-            if (solved) solveLevel(g.root(), level);
-            for (auto& [label, frame] : scene->symbol()->labels) {
-                g.stage->runEvent([&] { scene->show(label); });
-                g.frames(2);
-                std::string where =
-                    "chamber " + std::to_string(level) + " " + label + (solved ? " solved" : "");
-                expectMarksMatchTargets(g, where);
-                ++views;
-                if (::testing::Test::HasFailure()) return;
-            }
-        }
-        space(g, false);
-    }
+    EveryView walk{[&](const std::string& where) {
+        expectMarksMatchTargets(g, where);
+        ++views;
+        return !::testing::Test::HasFailure();
+    }};
+    walk.entered = [&] { space(g, true); };
+    walk.leaving = [&] { space(g, false); };
+    walk.walk(g);
     EXPECT_GT(views, 8) << "the walk reached the chambers' views";
 }
 

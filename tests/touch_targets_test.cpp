@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChamberFixture.h"
+#include "EveryView.h"
 #include "SceneBase.h"
 #include "SolvedLevels.h"
 #include "ViewWalk.h"
@@ -94,21 +95,10 @@ void expectFingerTargets(HeadlessGame& g, const std::string& scene, const std::s
 TEST(TouchTargets, EveryControlTakesFingerSizedTapsInEveryViewOfEveryChamber) {
     HeadlessGame g(ViewWalk::allChambersOpen());
     g.stage->setTouchScreen(true);
-    for (int level = 1; level <= 4; ++level) {
-        ASSERT_TRUE(g.enterLevel(level));
-        g.frames(61);  // the level banner has gone
-        auto* scene = g.find(g.scene())->as<SceneBase>();
-        for (bool solved : {false, true}) {
-            if (solved) solveLevel(g.root(), level);
-            for (auto& [label, frame] : scene->symbol()->labels) {
-                g.stage->runEvent([&] { scene->show(label); });
-                g.frames(2);
-                expectFingerTargets(
-                    g, g.scene(),
-                    "chamber " + std::to_string(level) + " " + label + (solved ? " solved" : ""));
-            }
-        }
-    }
+    EveryView{[&](const std::string& where) {
+        expectFingerTargets(g, g.scene(), where);
+        return true;
+    }}.walk(g);
 }
 
 // The popup's text is at least 14 CSS px on the phone when the screen is touched, and the
@@ -121,8 +111,10 @@ TEST(TouchTargets, ThePopupsTextIsLargeEnoughToReadOnAPhone) {
         Point clickedAt;  // where the click before the message was
         double minTextPx;
     };
-    const Case cases[] = {{true, {600, 400}, 14}, {true, {600, 100}, 14},
-                          {false, {600, 400}, 11.9}, {false, {600, 100}, 11.9}};
+    const Case cases[] = {{true, {600, 400}, 14},
+                          {true, {600, 100}, 14},
+                          {false, {600, 400}, 11.9},
+                          {false, {600, 100}, 11.9}};
     for (const Case& k : cases) {
         std::string what = std::string(k.touch ? "touch" : "mouse") + " after a click at y " +
                            std::to_string(int(k.clickedAt.y));
@@ -137,7 +129,7 @@ TEST(TouchTargets, ThePopupsTextIsLargeEnoughToReadOnAPhone) {
         EXPECT_GE(field->textStyle().size * scale * kCssPerUnit, k.minTextPx) << what;
         EXPECT_NEAR(box.center().x, 590, 0.01) << what << ": the middle of the view";
         for (const char* control : {"menubtn", "hintbtn", "mg/arrowdown"})
-            EXPECT_FALSE(overlap(box, c.g.find(control)->stageBounds())) << what << " covers "
-                                                                           << control;
+            EXPECT_FALSE(overlap(box, c.g.find(control)->stageBounds()))
+                << what << " covers " << control;
     }
 }
