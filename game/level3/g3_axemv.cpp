@@ -9,6 +9,7 @@ namespace fc {
 void g3_axemv::setup() {
     setFrameScript(kEnd, [this] {
         stop();
+        propose("");
         SceneBase* s = scene();
         if (!s) return;
         // The scene moves whichever close-up is shown; the other one is not built.
@@ -33,6 +34,8 @@ void g3_axemv::cut(int which) {
         bar().select(*r.item("g3_axe"));
     }
     say(110);
+    // While it swings the vines it cuts still stand.
+    propose(which == kStone ? "stone" : "door");
     gotoAndPlay(2);
 }
 

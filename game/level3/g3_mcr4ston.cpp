@@ -9,6 +9,7 @@ void g3_mcr4ston::setup() {
             return;
         }
         say(97);
+        propose("pressed");
         gotoAndStop(2);
         // The compartment beside the button, in the same stone.
         if (Clip* ct = parent() ? parent()->child("ct") : nullptr) ct->gotoAndStop(2);

@@ -42,6 +42,7 @@ void g3_r3wall::setup() {
             if (root().g3_btn_lt == 1) return;
             root().g3_btn_lt = 1;
             showIf("ct", true);
+            propose("lit");
             for (int b : kLitButtons) at("c" + std::to_string(b)).gotoAndPlay(2);
         });
 }

@@ -11,7 +11,12 @@ constexpr int kWheelRises = 17, kOpen = 20;
 void g3_r4guan::setup() {
     setFrameScript(kWheelRises, [this] { root().hideIfFound(at("g3_sun")); });
     holdAtEnd(kOpen, "g3_sun");
-    setFrameScript(2, [this] { at("area2").setOnClick([this] { gotoAndPlay(3); }); });
+    setFrameScript(2, [this] {
+        at("area2").setOnClick([this] {
+            propose("opened");
+            gotoAndPlay(3);
+        });
+    });
     openedBy("area1", "g3_statue", 107, 2);
     // Once the sun is taken nothing more happens here: the pedestal stays open.
     if (found("g3_sun")) gotoAndStop(kOpen);

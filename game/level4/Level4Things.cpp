@@ -1,15 +1,15 @@
-// The things of chamber IV and the state each shows (see Thing.h).
+// The things of chamber IV and the state each shows (see Thing.h). The close-ups that forget
+// a press when they are left tell it through the visit (VisitState.h).
 #include "MainGame.h"
-#include "OnScreen.h"
 #include "ThingStates.h"
 
 namespace fc {
 
 void registerLevel4Things(ThingStates& t) {
-    // Lifted in its close-up (frame 21) until it is left; stays lifted once the star plate
-    // under it is taken.
+    // Lifted in its close-up until it is left; stays lifted once the star plate under it is
+    // taken.
     t.add("g4_floorlid", [](const MainGame& r) {
-        if (r.found("g4_stars") || frameOnScreen(r, "g4_r1floor") == 21) return "open";
+        if (r.found("g4_stars") || r.visit().did("g4_r1floor", "lifted")) return "open";
         return r.usedUp("g4_mallet") ? "broken" : "bolted";
     });
     t.add("g4_owlwing", [](const MainGame& r) { return r.usedUp("g4_wing") ? "open" : "closed"; });
@@ -20,14 +20,14 @@ void registerLevel4Things(ThingStates& t) {
     // Opened by the owl's moves during a visit (its compartment shown); open for good once
     // the metal stick is out of it.
     t.add("g4_owlplaque", [](const MainGame& r) {
-        return r.found("g4_metalstick") || frameOnScreen(r, "g4_chickct") ? "open" : "closed";
+        return r.found("g4_metalstick") || r.visit().did("g4_r2chick", "open") ? "open" : "closed";
     });
     t.add("g4_codebox", [](const MainGame& r) { return r.g4_r3ctop == 1 ? "open" : "closed"; });
     // Pressed in its close-up until it is left; the drawer stays out once the wing is taken.
     t.add("g4_desk", [](const MainGame& r) {
         if (r.found("g4_wing")) return "open";
         if (!r.usedUp("g4_halfy")) return "empty";
-        return frameOnScreen(r, "g4_r3xdesk") >= 3 ? "open" : "placed";
+        return r.visit().did("g4_r3xdesk", "pressed") ? "open" : "placed";
     });
     // Pressed in its close-up until it is left, and every visit finds the figure standing
     // again, until the key is out of the tile box: then the figure stays down and the door
@@ -35,7 +35,7 @@ void registerLevel4Things(ThingStates& t) {
     t.add("g4_pedestal", [](const MainGame& r) {
         if (!r.usedUp("g4_man")) return "empty";
         if (r.found("g4_doorkey")) return "open";
-        return frameOnScreen(r, "g4_r3tai") >= 3 ? "open" : "placed";
+        return r.visit().did("g4_r3tai", "pressed") ? "open" : "placed";
     });
     t.add("g4_cabinet", [](const MainGame& r) { return r.usedUp("g4_key1") ? "open" : "closed"; });
     // Pressed in its close-up until it is left; the drawer stays out once the semicircle is
@@ -43,13 +43,13 @@ void registerLevel4Things(ThingStates& t) {
     t.add("g4_wallsafe", [](const MainGame& r) {
         if (r.found("g4_halfy")) return "open";
         if (!r.usedUp("g4_cube")) return "empty";
-        return frameOnScreen(r, "g4_r4wallbox") >= 3 ? "open" : "placed";
+        return r.visit().did("g4_r4wallbox", "pressed") ? "open" : "placed";
     });
     // Pressed in its close-up until it is left; open for good once the knob is taken.
     t.add("g4_starbox", [](const MainGame& r) {
         if (r.found("g4_handle")) return "open";
         if (!r.usedUp("g4_stars")) return "empty";
-        return frameOnScreen(r, "g4_r4box") >= 3 ? "open" : "placed";
+        return r.visit().did("g4_r4box", "pressed") ? "open" : "placed";
     });
     t.add("g4_wheel", [](const MainGame& r) {
         if (!r.usedUp("g4_stone")) return "running";

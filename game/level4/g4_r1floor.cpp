@@ -9,7 +9,11 @@ constexpr int kLidClosed = 20, kLidOpen = 21;
 void g4_r1floor::setup() {
     setFrameScript(kLidClosed, [this] {
         stop();
-        at("area2").setOnClick([this] { gotoAndStop(kLidOpen); });
+        at("area2").setOnClick([this] {
+            // The lid lifted stays so only for this visit.
+            propose("lifted");
+            gotoAndStop(kLidOpen);
+        });
     });
     setFrameScript(kLidOpen, [this] { offerItem("g4_stars"); });
     if (used("g4_mallet")) {

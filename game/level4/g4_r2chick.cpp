@@ -34,6 +34,8 @@ void g4_r2chick::setup() {
         },
         [this] {
             showIf("ct", true);
+            // The compartment stays open only for this visit.
+            propose("open");
             say(137);
         });
 }

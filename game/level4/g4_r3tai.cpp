@@ -15,7 +15,7 @@ void g4_r3tai::setup() {
             if (SceneBase* s = scene()) s->puzzleJump("r3-taitop");
         });
     });
-    placeThenPress("area1", "g4_man", 145, "area2", 3);
+    placeThenPressPerVisit("area1", "g4_man", 145, "area2", 3);
     // Once the key is out of the tile box the pedestal stays open (its thing shows it so in
     // every view), and its open door leads up to the tiles at once.
     if (used("g4_man") && found("g4_doorkey")) gotoAndStop(kOpen);

@@ -7,7 +7,7 @@ void g4_r3xdesk::setup() {
         stop();
         takeFromPlace("wing", "g4_wing", "");
     });
-    placeThenPress("area1", "g4_halfy", 124, "area2", 3);
+    placeThenPressPerVisit("area1", "g4_halfy", 124, "area2", 3);
 }
 
 }  // namespace fc

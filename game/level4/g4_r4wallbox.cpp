@@ -4,7 +4,7 @@ namespace fc {
 
 void g4_r4wallbox::setup() {
     holdAtEnd(10, "g4_halfy");
-    placeThenPress("area1", "g4_cube", 122, "area2", 3);
+    placeThenPressPerVisit("area1", "g4_cube", 122, "area2", 3);
 }
 
 }  // namespace fc

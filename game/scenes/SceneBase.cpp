@@ -104,7 +104,7 @@ void SceneBase::turn(int step) {
         }
     }
     saveCurRoom();
-    gotoAndStop(curRoom);
+    changeView(curRoom);
 }
 
 void SceneBase::onClickleftarrow() {
@@ -119,17 +119,23 @@ void SceneBase::goInside(const std::string& label) {
     at("arrowleft").setVisible(false);
     at("arrowright").setVisible(false);
     saveCurRoom();
-    gotoAndStop(label);
+    changeView(label);
 }
 
 void SceneBase::onClickdownarrow() {
     auto it = viewMap().parentOf.find(curRoom);
     if (it != viewMap().parentOf.end()) curRoom = it->second;
     saveCurRoom();
-    gotoAndStop(curRoom);
+    changeView(curRoom);
 }
 
 void SceneBase::puzzleJump(const std::string& label) {
+    changeView(label);
+}
+
+void SceneBase::changeView(const std::string& label) {
+    // A jump to the view on screen keeps it, and its visit with it.
+    if (label != currentLabel()) root().visit().clear();
     gotoAndStop(label);
 }
 
@@ -156,7 +162,7 @@ std::vector<std::string> SceneBase::viewsOneClickAway() const {
 void SceneBase::show(const std::string& label) {
     curRoom = label;
     if (isWall(label))
-        gotoAndStop(label);
+        changeView(label);
     else
         goInside(label);
 }

@@ -69,6 +69,9 @@ class SceneBase : public Clip {
     MainGame& root() const;
 
   private:
+    // Every change of view goes through here: the visit of the view left is forgotten
+    // (VisitState), then the new view is built.
+    void changeView(const std::string& label);
     void wireHotspots(const std::string& view);
     void saveCurRoom();
     void turn(int step);

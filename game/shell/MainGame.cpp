@@ -39,22 +39,30 @@ void MainGame::onBuilt() {
             });
     }
 
-    setFrameScript(1, [this] {
+    // Each frame of the root is a screen of its own (the title, a chamber, the results): what
+    // a close-up's visit did is forgotten there, before the screen's own script runs.
+    auto screen = [this](int frame, std::function<void()> script) {
+        setFrameScript(frame, [this, script = std::move(script)] {
+            visit_.clear();
+            script();
+        });
+    };
+    screen(1, [this] {
         init_v();
         if (stage().root() == this) run_.restore();
         showLevelOverlays(false);
     });
-    setFrameScript(kTitleFrame, [this] {
+    screen(kTitleFrame, [this] {
         stop();
         showLevelOverlays(false);
         wireTitle();
     });
-    setFrameScript(kLevelSelectFrame, [this] { showLevelOverlays(false); });
-    setFrameScript(kChamberWaitFrame, [this] { showLevelOverlays(false); });
+    screen(kLevelSelectFrame, [this] { showLevelOverlays(false); });
+    screen(kChamberWaitFrame, [this] { showLevelOverlays(false); });
     for (int level = 1; level <= 4; ++level)
-        setFrameScript(levelFrame(level), [this, level] { levelStart(level); });
-    setFrameScript(kEndingFrame, [] {});
-    setFrameScript(kResultsFrame, [this] {
+        screen(levelFrame(level), [this, level] { levelStart(level); });
+    screen(kEndingFrame, [] {});
+    screen(kResultsFrame, [this] {
         stop();
         at("playagain").setOnClick([this] { goplayagain(); });
         show_results();

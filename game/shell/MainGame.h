@@ -16,6 +16,7 @@
 #include "RunState.h"
 #include "Services.h"
 #include "Stage.h"
+#include "VisitState.h"
 
 namespace fc {
 
@@ -111,6 +112,9 @@ class MainGame : public Clip {
     // --- things (Thing.h): each shows the state the game is in, after every event ---
     void addThing(Clip& thing);
     void refreshThings();
+    // What the close-up on screen did this visit; forgotten whenever the view changes.
+    VisitState& visit() { return visit_; }
+    const VisitState& visit() const { return visit_; }
 
     // --- music ---
     void startLevelMusic(int level);
@@ -186,6 +190,7 @@ class MainGame : public Clip {
     mutable std::map<std::string, StoreValue> storeWarned_;  // the odd values said already
     double holdUntil_ = 0;
     std::vector<std::weak_ptr<Clip>> things_;
+    VisitState visit_;
     RunState run_{*this};
 };
 

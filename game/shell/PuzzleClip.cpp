@@ -94,6 +94,14 @@ bool PuzzleClip::selected(const std::string& item) const {
     return root_->isSelected(item);
 }
 
+void PuzzleClip::propose(const std::string& what) {
+    if (symbol()) root_->visit().propose(symbol()->name, what);
+}
+
+void PuzzleClip::proposeOnFrame(int frame, const std::string& what) {
+    setFrameScript(frame, [this, what] { propose(what); });
+}
+
 void PuzzleClip::showFrame(const std::string& path, int frame) {
     at(path).gotoAndStop(frame);
 }
@@ -137,6 +145,12 @@ void PuzzleClip::placeThenPress(const std::string& spot, const std::string& item
         at(press).setOnClick([this, playFrom] { gotoAndPlay(playFrom); });
     });
     openedBy(spot, item, lang, 2);
+}
+
+void PuzzleClip::placeThenPressPerVisit(const std::string& spot, const std::string& item, int lang,
+                                        const std::string& press, int playFrom) {
+    placeThenPress(spot, item, lang, press, playFrom);
+    proposeOnFrame(3, "pressed");
 }
 
 }  // namespace fc

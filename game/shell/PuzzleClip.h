@@ -57,6 +57,13 @@ class PuzzleClip : public Clip {
     bool used(const std::string& item) const;
     bool found(const std::string& item) const;
     bool selected(const std::string& item) const;
+    // What this visit did, for a close-up whose rules forget it when it is left: said under
+    // this clip's symbol name as it happens, read by thing states (VisitState); "" takes it
+    // back.
+    void propose(const std::string& what);
+    // Proposes `what` whenever `frame` is entered (a frame without a script of its own): for
+    // what happens as an animation reaches that frame.
+    void proposeOnFrame(int frame, const std::string& what);
     // Shows frame `frame` of a child and stays there.
     void showFrame(const std::string& path, int frame);
     // Shows `path` when `shown`, hides it otherwise.
@@ -79,6 +86,11 @@ class PuzzleClip : public Clip {
     // up the clip starts on frame 2, so the placed item is pressed again on every visit.
     void placeThenPress(const std::string& spot, const std::string& item, int lang,
                         const std::string& press, int playFrom);
+    // placeThenPress for a press that the things of the close-up show while the visit lasts:
+    // from frame 3, where the press moves, the visit has "pressed" it (frame 3 has no script
+    // of its own).
+    void placeThenPressPerVisit(const std::string& spot, const std::string& item, int lang,
+                                const std::string& press, int playFrom);
 
   private:
     MainGame* root_ = nullptr;
