@@ -1,4 +1,4 @@
-// The running wheel: the stone stops it, then the round head handle can be taken.
+// The running wheel: the stone stops it, then the round-headed handle can be taken.
 #pragma once
 
 #include "PuzzleClip.h"

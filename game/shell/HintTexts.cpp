@@ -194,7 +194,7 @@ const std::vector<HintText> kHints = {
      "The pick can prise out the stone behind the window.",
      "Use the pick on the stone in the small window and take the stone."},
     {4, "wheel", "Look closely at the big spinning wheel.", "The stone can stop the wheel.",
-     "Use the stone on the wheel, then take the round head handle from it."},
+     "Use the stone on the wheel, then take the round-headed handle from it."},
     {4, "joystick", "Look closely at the brass owl.",
      "The handle fits the owl; move it as the sign above the fountain shows.",
      "Fit the handle, then push it right, up, right, down and left; take the metal stick."},

@@ -133,7 +133,7 @@ const std::array<const char*, Langs::kCount> kTexts = {
     "You get a semicircle object.",                        // 123
     "The semicircle is installed.",                        // 124
     "You get a wing.",                                     // 125
-    "The wings are installed.",                            // 126
+    "The wing is installed.",                              // 126
     "You get a key.",                                      // 127
     "It's locked.",                                        // 128
     "The cabinet is open.",                                // 129
@@ -145,9 +145,9 @@ const std::array<const char*, Langs::kCount> kTexts = {
     "You get a pick.",                                     // 135
     "Get the stone.",                                      // 136
     "It's open.",                                          // 137
-    "The wheel is running, you can't touch it.",           // 138
+    "The wheel is running; you can't touch it.",           // 138
     "The running wheel is stopped.",                       // 139
-    "You get a round head handle.",                        // 140
+    "You get a round-headed handle.",                      // 140
     "The handle is installed.",                            // 141
     "You get a metal stick.",                              // 142
     "You get a human-shaped object.",                      // 143
