@@ -91,7 +91,7 @@ const std::array<const char*, Langs::kCount> kTexts = {
     "You get a trowel.",                                   // 81
     "The cracked plaster is cleared out.",                 // 82
     "Open the secret door.",                               // 83
-    "There're some cracks on the plate.",                  // 84
+    "There are some cracks on the plate.",                 // 84
     "The tight block needs some kind of tool to open.",    // 85
     "You get a round object with a pointed tip.",          // 86
     "The round object is installed.",                      // 87
