@@ -77,7 +77,7 @@ const std::array<const char*, Langs::kCount> kTexts = {
     "It's open.",                                          // 67
     "The sword in the stone is unable to be pulled out.",  // 68
     "The sword is inserted into the hole.",                // 69
-    "There's a different color brick.",                    // 70
+    "There's a different-colored brick.",                  // 70
     "The dark brick is broken.",                           // 71
     "The door is open.",                                   // 72
     "The prism is placed.",                                // 73
