@@ -288,39 +288,43 @@ const Combination kCombinations[] = {
 };
 }  // namespace
 
+// With a mouse, and on a touch screen, where the bar lays its slots out for a finger.
 TEST(Combining, BothCombinationsWorkFromEitherSideAndOnlyOnce) {
-    for (const Combination& c : kCombinations) {
-        InLevel1 p;
-        auto& g = p.g;
-        auto item = [&](const std::string& n) -> ItemMc& { return p.item(n); };
-        auto shown = [&](const std::string& n) { return p.shown(n); };
-        auto pick = [&](const std::string& n) { p.pick(n); };
-        for (auto n : {c.kept, c.consumed}) pick(n);
-        auto* viewer = g.find("viewmc")->as<Viewmc>();
-        viewer->open(c.view);
-        // With nothing selected, or the wrong item, the picture does nothing.
-        ASSERT_TRUE(g.click(c.picture));
-        ASSERT_TRUE(g.click(std::string("itemsbar/") + c.view));
-        ASSERT_TRUE(g.click(c.picture));
-        EXPECT_FALSE(item(c.consumed).puton) << c.view;
-        ASSERT_TRUE(g.click(std::string("itemsbar/") + c.select));
-        ASSERT_TRUE(g.click(c.picture));
-        EXPECT_TRUE(item(c.consumed).puton) << c.view;
-        EXPECT_FALSE(item(c.consumed).visible());
-        EXPECT_EQ(item(c.kept).currentFrame(), 2) << "second look in the bar";
-        EXPECT_EQ(item(c.kept).curState, 0);
-        EXPECT_FALSE(shown("itemsbar/selframe"));
-        EXPECT_EQ(p.text(), Langs::text(c.lang));
-        EXPECT_EQ(g.find("viewmc/itemsmc")->currentLabel(), c.after);
-        // Reopened, the combined item shows its second look and takes no clicks.
-        viewer->close();
-        viewer->open(c.kept);
-        Clip* picture = g.find(std::string("viewmc/itemsmc/") +
-                               (c.kept == std::string("g1_stick") ? "stick" : c.kept));
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->currentFrame(), 2);
-        EXPECT_FALSE(picture->hasClickHandler());
-    }
+    for (bool touch : {false, true})
+        for (const Combination& c : kCombinations) {
+            SCOPED_TRACE(touch ? "touch screen" : "mouse");
+            InLevel1 p;
+            p.g.touchScreen(touch);
+            auto& g = p.g;
+            auto item = [&](const std::string& n) -> ItemMc& { return p.item(n); };
+            auto shown = [&](const std::string& n) { return p.shown(n); };
+            auto pick = [&](const std::string& n) { p.pick(n); };
+            for (auto n : {c.kept, c.consumed}) pick(n);
+            auto* viewer = g.find("viewmc")->as<Viewmc>();
+            viewer->open(c.view);
+            // With nothing selected, or the wrong item, the picture does nothing.
+            ASSERT_TRUE(g.click(c.picture));
+            ASSERT_TRUE(g.click(std::string("itemsbar/") + c.view));
+            ASSERT_TRUE(g.click(c.picture));
+            EXPECT_FALSE(item(c.consumed).puton) << c.view;
+            ASSERT_TRUE(g.click(std::string("itemsbar/") + c.select));
+            ASSERT_TRUE(g.click(c.picture));
+            EXPECT_TRUE(item(c.consumed).puton) << c.view;
+            EXPECT_FALSE(item(c.consumed).visible());
+            EXPECT_EQ(item(c.kept).currentFrame(), 2) << "second look in the bar";
+            EXPECT_EQ(item(c.kept).curState, 0);
+            EXPECT_FALSE(shown("itemsbar/selframe"));
+            EXPECT_EQ(p.text(), Langs::text(c.lang));
+            EXPECT_EQ(g.find("viewmc/itemsmc")->currentLabel(), c.after);
+            // Reopened, the combined item shows its second look and takes no clicks.
+            viewer->close();
+            viewer->open(c.kept);
+            Clip* picture = g.find(std::string("viewmc/itemsmc/") +
+                                   (c.kept == std::string("g1_stick") ? "stick" : c.kept));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->currentFrame(), 2);
+            EXPECT_FALSE(picture->hasClickHandler());
+        }
 }
 
 TEST_F(Inventory, TheZoomButtonNeverOpensADeselectedItemAndStrayClicksAreHarmless) {

@@ -24,7 +24,7 @@ ItemMc* WordlessNo::selectedItem(const Stage& stage) {
     if (!bar || !bar->visible()) return nullptr;
     for (auto& c : bar->children())
         if (auto* it = dynamic_cast<ItemMc*>(c.get()))
-            if (it->curState == 1 && it->visible() && !it->puton) return it;
+            if (it->curState == 1 && it->inBar && !it->puton) return it;
     return nullptr;
 }
 

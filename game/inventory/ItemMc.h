@@ -15,6 +15,7 @@ class ItemMc : public Clip {
     int finds = 0;       // 1 once picked up
     bool puton = false;  // true once used up
     int itembar_i = 0;   // slot 1..12 it stands in; 0 before its first pickup
+    bool inBar = false;  // in its slot now: landed there, and neither used up nor put away
     std::string selected_item;
 };
 

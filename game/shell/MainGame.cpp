@@ -12,6 +12,7 @@
 #include "Langs.h"
 #include "LinkSettings.h"
 #include "Stage.h"
+#include "mcMenu.h"
 
 namespace fc {
 
@@ -99,6 +100,17 @@ void MainGame::openLink(const std::string& url) {
                                     "': only http, https and file addresses are opened");
     }
     showmsg(kLinkFailedText);
+}
+
+void MainGame::wireLinkButtons(Clip& holder) {
+    holder.at("logourl").setOnClick([this] { openLink(linkSettings().homelink); });
+    holder.at("wklink").setOnClick([this] { openLink(GameVars::wklink); });
+}
+
+void MainGame::setTouchScreen(bool on) {
+    stage().setTouchScreen(on);
+    if (ItemsBar* bar = itemsbar()) bar->setTouchLayout(on);
+    if (auto* menu = dynamic_cast<mcMenu*>(child("menumc"))) menu->showLinks(on);
 }
 
 // ---------------------------------------------------------------- levels
@@ -197,7 +209,7 @@ void MainGame::startAfresh() {
                 it->finds = 0;
                 it->puton = false;
                 it->itembar_i = 0;
-                it->setVisible(false);
+                bar->unseat(*it);
             }
     }
     myArray.fill(0);

@@ -82,6 +82,11 @@ class MainGame : public Clip {
     // that is refused or that the system cannot open is answered with kLinkFailedText.
     void openLink(const std::string& url);
     static constexpr const char* kLinkFailedText = "This page cannot be opened here.";
+    // The home and walkthrough buttons inside `holder` (the bar, the menu) open their links.
+    void wireLinkButtons(Clip& holder);
+    // The pointer is a finger (or a mouse again): the controls' touch areas take taps, the
+    // bar lays out its slots for a finger and the menu holds the link buttons.
+    void setTouchScreen(bool on);
 
     // --- items (MainGameItems.cpp) ---
     struct EmptyItem {

@@ -47,15 +47,15 @@ void MainGame::seatLevelItems(int level, bool keepSlots) {
     for (auto& c : bar->children()) {
         auto* it = dynamic_cast<ItemMc*>(c.get());
         if (!it) continue;
-        it->setVisible(false);
+        bar->unseat(*it);
         if (it->finds == 1 && !it->puton && itemLevel(it->name()) == level) held.push_back(it);
     }
+    bar->showSlot(1);
     std::stable_sort(held.begin(), held.end(),
                      [](const ItemMc* a, const ItemMc* b) { return a->itembar_i < b->itembar_i; });
-    auto seat = [](ItemMc& it, const EmptyItem& slot) {
+    auto seat = [bar](ItemMc& it, const EmptyItem& slot) {
         it.itembar_i = slot.place_i;
-        it.setPosition(slot.item_x, slot.item_y);
-        it.setVisible(true);
+        bar->seat(it);
     };
     std::vector<ItemMc*> unseated;
     for (ItemMc* it : held) {
@@ -80,7 +80,9 @@ bool MainGame::hasFreeSlot() const {
 
 MainGame::EmptyItem MainGame::takeSlot(int n) {
     myArray[n - 1] = 1;
-    return {0, (n - 1) * ItemsBar::kSlotPitch, n};
+    ItemsBar* bar = itemsbar();
+    Point at = bar ? bar->slotPosition(n) : Point{};
+    return {at.x, at.y, n};
 }
 
 MainGame::EmptyItem MainGame::get_emptyitem() {
@@ -106,6 +108,7 @@ void MainGame::MV_this(Clip& viewClip, ItemMc& it) {
     if (slot.place_i == 0) return;  // a full bar takes nothing (pickUp checks first)
     it.itembar_i = slot.place_i;
     it.setPosition(slot.item_x, slot.item_y);
+    itemsbar()->showSlot(slot.place_i);
     storeWrite(it.name() + "_i", std::int64_t{slot.place_i});
     Matrix end = it.stageMatrix();
     // The clip leaves its view for the top of the root, keeping its place on screen, and
@@ -123,7 +126,7 @@ void MainGame::MV_this(Clip& viewClip, ItemMc& it) {
 
 void MainGame::hidenit(Clip& flying) {
     std::string name = flying.name();
-    if (ItemMc* it = item(name)) it->setVisible(true);
+    if (ItemMc* it = item(name)) itemsbar()->seat(*it);
     flying.remove();
     stage().setInputBlocked(false);
     storeWrite(name + "_finds", std::int64_t{1});
@@ -138,8 +141,8 @@ void MainGame::consume_item(const std::string& name) {
     ItemMc* it = item(name);
     if (!it || it->puton) return;  // used up once only: its old slot may be another's now
     it->puton = true;
-    it->setVisible(false);
     it->curState = 0;
+    itemsbar()->unseat(*it);
     itemsbar()->hideSelection();
     // Free the slot the item held, and only that one.
     if (it->itembar_i >= 1 && it->itembar_i <= ItemsBar::kSlots && myArray[it->itembar_i - 1] == 1)

@@ -13,6 +13,13 @@ void mcMenu::onBuilt() {
     at("backbtn").setOnClick([&root] { root.gotoAndStop(MainGame::kTitleFrame); });
     at("loadbtn").setOnClick([&root] { root.gotoAndStop(MainGame::kLevelSelectFrame); });
     music.setOnClick([&root] { root.toggleMute(); });
+    root.wireLinkButtons(*this);
+    showLinks(stage().touchScreen());
+}
+
+void mcMenu::showLinks(bool shown) {
+    at("logourl").setVisible(shown);
+    at("wklink").setVisible(shown);
 }
 
 }  // namespace fc

@@ -7,6 +7,7 @@
 #include "ClickPoint.h"
 #include "GameClasses.h"
 #include "ItemMc.h"
+#include "ItemsBar.h"
 
 namespace fc {
 
@@ -71,8 +72,11 @@ void HeadlessGame::give(const std::string& name) {
     auto slot = root().get_emptyitem();
     it->finds = 1;
     it->itembar_i = slot.place_i;
-    it->setPosition(slot.item_x, slot.item_y);
-    it->setVisible(true);
+    root().itemsbar()->seat(*it);
+}
+
+void HeadlessGame::touchScreen(bool on) {
+    stage->runEvent([&] { root().setTouchScreen(on); });
 }
 
 void HeadlessGame::alignToTick() {

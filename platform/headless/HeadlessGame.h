@@ -45,6 +45,8 @@ class HeadlessGame {
     std::string view();
     // Puts an item into the bar as if it had just been picked up (no flight, no points).
     void give(const std::string& item);
+    // The pointer becomes a finger (or a mouse), as the page says on its first touch.
+    void touchScreen(bool on);
     // Title -> level select -> level N.
     bool enterLevel(int level);
 

@@ -4,6 +4,7 @@
 
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
+#include "ItemsBar.h"
 #include "MainGame.h"
 
 namespace fc {
@@ -18,7 +19,7 @@ void markLevelItems(MainGame& root, int level, bool usedUp) {
         if (!it) continue;
         it->finds = 1;
         it->puton = usedUp;
-        it->setVisible(false);
+        root.itemsbar()->unseat(*it);
     }
 }
 }  // namespace

@@ -58,6 +58,16 @@ class Snapshots {
             game_.give(name);
         click("itemsbar/g1_salun");
         shot("bar");
+        // On a touch screen: the first page of slots in cells for a finger, the page and the
+        // zoom buttons below them; a sixth item stands on the second page.
+        game_.give("g1_handle");
+        game_.touchScreen(true);
+        shot("bar_touch");
+        click("itemsbar/pagebtn");
+        shot("bar_touch_page2");
+        click("itemsbar/pagebtn");
+        click("itemsbar/pagebtn");
+        game_.touchScreen(false);
         for (auto& item : fc::kItemCatalogue) {
             std::string name(item.name);
             event([&] { game_.find("viewmc")->as<fc::Viewmc>()->open(name); });
@@ -92,6 +102,9 @@ class Snapshots {
 
         click("menubtn");
         shot("menu");
+        game_.touchScreen(true);
+        shot("menu_touch");  // with the link buttons, which the bar has no room for there
+        game_.touchScreen(false);
         click("menumc/btn_resume");
 
         event([&] { game_.root().showmsg(fc::Langs::text(2)); });

@@ -75,6 +75,10 @@ void WebGame::pointer(double nowMs, bool down, Point pixel) {
         stage_->pointerUp(p);
 }
 
+void WebGame::touchScreen(bool on) {
+    stage_->runEvent([&] { stage_->rootAs<MainGame>().setTouchScreen(on); });
+}
+
 bool WebGame::clickableAt(Point pixel) const {
     const Letterbox& box = painter_.letterbox();
     return box.scale > 0 && stage_->clickTargetAt(box.toStage(pixel)) != nullptr;

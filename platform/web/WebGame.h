@@ -35,6 +35,8 @@ class WebGame {
     void invalidate() { frameWanted_ = true; }
 
     void pointer(double nowMs, bool down, Point pixel);
+    // The pointer is a finger from now on (the page saw a touch, or a coarse pointer).
+    void touchScreen(bool on);
     // Whether a click at that canvas pixel would reach something (for the hand cursor).
     bool clickableAt(Point pixel) const;
     void musicEnded(double nowMs);

@@ -52,9 +52,10 @@ EMSCRIPTEN_KEEPALIVE void fc_pointer(double nowMs, int down, double x, double y)
     if (game) game->pointer(nowMs, down != 0, Point{x, y});
 }
 
-// The page's pointer is a finger: the controls' touch areas take taps from now on.
+// The page's pointer is a finger: the controls' touch areas take taps, and the bar is laid
+// out for a finger, from now on.
 EMSCRIPTEN_KEEPALIVE void fc_touch_screen(int on) {
-    if (game) game->stage()->setTouchScreen(on != 0);
+    if (game) game->touchScreen(on != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int fc_clickable_at(double x, double y) {

@@ -589,7 +589,9 @@ var FC = (function () {
   }
 
   // A finger is known by a coarse pointer, or by the first touch: from then on the
-  // controls take taps over areas a finger can hit (never over what else takes a tap).
+  // controls take taps over areas a finger can hit (never over what else takes a tap) and
+  // the bar lays its slots out for a finger. The first touch plays on the screen as it was
+  // seen; the touch layout comes after it.
   var touchScreen = false;
   function knowTouch(on) {
     if (!on || touchScreen) return;
@@ -601,7 +603,6 @@ var FC = (function () {
     canvas.addEventListener('pointerdown', function (e) {
       if (!booted || pointerId !== null || !e.isPrimary || e.button > 0) return;
       e.preventDefault();
-      knowTouch(e.pointerType === 'touch');
       unlockAudio();
       pointerId = e.pointerId;
       if (canvas.setPointerCapture) canvas.setPointerCapture(e.pointerId);
@@ -612,6 +613,7 @@ var FC = (function () {
       e.preventDefault();
       pointerId = null;
       pointer(e, false);
+      knowTouch(e.pointerType === 'touch');
     });
     canvas.addEventListener('pointercancel', function (e) {
       if (e.pointerId !== pointerId) return;
