@@ -301,9 +301,9 @@ TEST(Level3Things, TakeTheirClickWhereverTheyAreDrawn) {
         {"r2-housedown", nullptr, "g3_r2housedown/patch", "g3_r2housedown/nail"},
         {"r2-desk", [](InLevel3& t) { t.usedUp("g3_eye"); }, "g3_r2desk/eye", "g3_r2desk/area2"},
         {"r3-box", nullptr, "g3_r3box/chest", "g3_r3box/area1"},
-        {"r3-ciqi", nullptr, "g3_r3ciqi/jar/handle", "g3_r3ciqi/area1"},  // it tips the jar too
         {"r3-box", [](InLevel3& t) { t.usedUp("g3_key1"); }, "g3_r3box/g3_nailtool",
          "g3_r3box/g3_nailtool"},
+        {"r3-ciqi", nullptr, "g3_r3ciqi/jar/handle", "g3_r3ciqi/area1"},  // it tips the jar too
         {"r4-guan", nullptr, "g3_r4guan/pedestal", "g3_r4guan/area1"},
         {"r4-guan", [](InLevel3& t) { t.usedUp("g3_statue"); }, "g3_r4guan/pedestal",
          "g3_r4guan/area2"},
