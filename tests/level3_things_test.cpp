@@ -3,10 +3,14 @@
 // the close-ups and on the walls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "ChamberFixture.h"
+#include "ItemCatalogue.h"
 #include "MainGame.h"
+#include "Thing.h"
 #include "ThingStates.h"
 
 using namespace fc;
@@ -24,6 +28,44 @@ using Prepare = std::function<void(InLevel3&)>;
 void socketsFilled(InLevel3& t) {
     t.r().g3_teng1 = 1;
     for (const char* item : {"g3_star", "g3_sun", "g3_moon"}) t.usedUp(item);
+}
+
+bool isItem(const std::string& name) {
+    for (auto& c : kItemCatalogue)
+        if (name == c.name) return true;
+    return false;
+}
+
+struct Placed {
+    Matrix m;
+    Rect bounds;
+};
+
+// The things (by symbol) and items (by name) a view shows, where it shows them.
+std::map<std::string, Placed> shownIn(InLevel3& t, const std::string& view) {
+    t.visit(view);
+    std::map<std::string, Placed> shown;
+    std::function<void(const Clip&)> walk = [&](const Clip& c) {
+        for (auto& k : c.children()) {
+            if (!k->visible()) continue;
+            auto* thing = dynamic_cast<const Thing*>(k.get());
+            if (!thing && !isItem(k->name())) {
+                walk(*k);
+                continue;
+            }
+            std::string key = thing ? thing->symbol()->name : k->name();
+            EXPECT_FALSE(shown.count(key)) << view << " shows " << key << " twice";
+            shown[key] = {k->stageMatrix(), k->stageBounds()};
+        }
+    };
+    walk(*t.g.find(t.mg));
+    return shown;
+}
+
+double overlapShare(const Rect& r, const Rect& in) {
+    double w = std::min(r.x + r.w, in.x + in.w) - std::max(r.x, in.x);
+    double h = std::min(r.y + r.h, in.y + in.h) - std::max(r.y, in.y);
+    return w > 0 && h > 0 && !r.empty() ? w * h / (r.w * r.h) : 0;
 }
 
 }  // namespace
@@ -261,6 +303,7 @@ TEST(Level3Things, TakeTheirClickWhereverTheyAreDrawn) {
         {"r3-box", nullptr, "g3_r3box/chest", "g3_r3box/area1"},
         {"r3-box", [](InLevel3& t) { t.usedUp("g3_key1"); }, "g3_r3box/g3_nailtool",
          "g3_r3box/g3_nailtool"},
+        {"r3-ciqi", nullptr, "g3_r3ciqi/jar/handle", "g3_r3ciqi/area1"},  // it tips the jar too
         {"r4-guan", nullptr, "g3_r4guan/pedestal", "g3_r4guan/area1"},
         {"r4-guan", [](InLevel3& t) { t.usedUp("g3_statue"); }, "g3_r4guan/pedestal",
          "g3_r4guan/area2"},
@@ -336,5 +379,61 @@ TEST(Level3Things, WallR4OpensTheCloseUpsOfWhatItDraws) {
         t.g.stage->pointerDown(p);
         t.g.stage->pointerUp(p);
         EXPECT_EQ(t.g.view(), c.opens);
+    }
+}
+
+// A close-up is its wall seen larger. The things and items it shows stand where the wall shows
+// them, by one scale and offset for the whole close-up, and what the wall shows within the part
+// of it that the close-up covers is in the close-up too (a pedestal beside the stone, a statue
+// on the floor before the pedestal).
+TEST(Level3Things, CloseUpsShowTheirWallLarger) {
+    struct Case {
+        const char* closeUp;
+        const char* wall;
+        Prepare setup;
+    };
+    auto statuePlaced = [](InLevel3& t) {
+        t.r().g3_teng1 = 1;
+        t.usedUp("g3_statue");
+    };
+    const Case cases[] = {
+        {"r4-st", "r4", nullptr},
+        {"r4-st", "r4", statuePlaced},
+        {"r4-guan", "r4", nullptr},
+        {"r4-guan", "r4", statuePlaced},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.closeUp) + (c.setup ? ", the statue placed" : ""));
+        InLevel3 t;
+        if (c.setup) c.setup(t);
+        std::map<std::string, Placed> wall = shownIn(t, c.wall), close = shownIn(t, c.closeUp);
+        ASSERT_FALSE(close.empty());
+        // The scale and offset that take the close-up to the wall, from the first thing shown.
+        double scale = 0;
+        Point offset;
+        for (auto& [name, inClose] : close) {
+            auto w = wall.find(name);
+            if (w == wall.end()) {
+                ADD_FAILURE() << name << " is in the close-up but not on the wall";
+                continue;
+            }
+            double sx = w->second.m.scaleX() / inClose.m.scaleX();
+            double sy = w->second.m.scaleY() / inClose.m.scaleY();
+            Point o{w->second.m.tx - sx * inClose.m.tx, w->second.m.ty - sy * inClose.m.ty};
+            if (scale == 0) {
+                scale = sx;
+                offset = o;
+            }
+            EXPECT_NEAR(sx / scale, 1, 0.003) << name << " is drawn at another scale";
+            EXPECT_NEAR(sy / scale, 1, 0.003) << name << " is drawn at another scale";
+            EXPECT_NEAR(o.x, offset.x, 1.0) << name << " stands elsewhere on the wall";
+            EXPECT_NEAR(o.y, offset.y, 1.0) << name << " stands elsewhere on the wall";
+        }
+        Rect covered{offset.x, offset.y, 1180 * scale, 720 * scale};
+        for (auto& [name, onWall] : wall) {
+            if (close.count(name)) continue;
+            EXPECT_LT(overlapShare(onWall.bounds, covered), 0.2)
+                << "the wall shows " << name << " where the close-up looks, the close-up not";
+        }
     }
 }

@@ -70,8 +70,9 @@ void registerLevel3Classes(ClassRegistry& r) {
     r.add<g3_r3wallct>("g3_r3wallct", {{"g3_bookpage", ""}});
 
     r.add<g3_r4>("g3_r4", {{"lock", "1"}, {"doorop", "2"}, {"g3_statue", ""}});
-    r.add<g3_r4guan>("g3_r4guan",
-                     {{"area1", "1"}, {"area2", "2"}, {"g3_sun", "17"}, {"g3_sun", "20"}});
+    r.add<g3_r4guan>(
+        "g3_r4guan",
+        {{"area1", "1"}, {"area2", "2"}, {"g3_statue", ""}, {"g3_sun", "17"}, {"g3_sun", "20"}});
     r.add<g3_r4book>(
         "g3_r4book",
         {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}, {"lineshow", "3"}, {"g3_szbtn", "4"}});

@@ -18,6 +18,7 @@ void g3_r4guan::setup() {
         });
     });
     openedBy("area1", "g3_statue", 107, 2);
+    root().hideIfFound(at("g3_statue"));  // still standing on the floor by the stone
     // Once the sun is taken nothing more happens here: the pedestal stays open.
     if (found("g3_sun")) gotoAndStop(kOpen);
 }

@@ -235,6 +235,13 @@ class Snapshots {
         use("g3_statue");
         showView("r4-guan");
         shot("level3_r4-guan_statue");
+        click("mg3/g3_r4guan/area2");
+        game_.frames(8);
+        shot("level3_r4-guan_opening");
+        game_.frames(20);
+        shot("level3_r4-guan_open");
+        showView("r4-st");
+        shot("level3_r4-st_statue");
         use("g3_bookpage");
         showView("r4-book");
         event([&] { game_.find("mg3/g3_r4book")->gotoAndStop(3); });
@@ -250,6 +257,11 @@ class Snapshots {
             showView(wall);
             shot(std::string("level3_") + wall + "_midway");
         }
+        r.g3_teng2 = 1;  // the door's vines cut: its lock plate on the wall and close up
+        showView("r4-doorfront");
+        shot("level3_r4-doorfront_shut");
+        showView("r4");
+        shot("level3_r4_doorshut");
     }
     // Chamber IV between its start and its end: what each close-up shows once opened.
     void level4Steps() {
