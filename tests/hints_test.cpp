@@ -217,8 +217,8 @@ TEST(Hints, APressChangesNoPuzzleFieldNoItemAndNoScore) {
 TEST(Hints, EachPressGivesOneMoreDetailAndANewStepStartsAgain) {
     HeadlessGame g;
     ASSERT_TRUE(g.enterLevel(1));
-    const HintText& first = *HintTexts::of(1, chamberSteps(1).front().name);
-    const HintText& second = *HintTexts::of(1, chamberSteps(1)[1].name);
+    const ChamberStep& step = *nextStep(g.root(), 1);
+    const HintText& first = *HintTexts::of(1, step.name);
     HintGiver giver;
     struct Case {
         const char* what;
@@ -233,7 +233,9 @@ TEST(Hints, EachPressGivesOneMoreDetailAndANewStepStartsAgain) {
         EXPECT_EQ(giver.press(g.root(), 1), c.expected) << c.what;
         EXPECT_EQ(giver.detail(), c.detail) << c.what;
     }
-    g.give("g1_shizi");  // the first step done: the next one starts from where to look
+    g.give(step.gives);  // the first step done: the next one starts from where to look
+    const HintText& second = *HintTexts::of(1, nextStep(g.root(), 1)->name);
+    EXPECT_NE(&second, &first);
     EXPECT_EQ(giver.press(g.root(), 1), second.where);
     EXPECT_EQ(giver.detail(), 1);
     // Outside a chamber there is nothing to hint at.
@@ -246,7 +248,7 @@ TEST(Hints, OnlyPressesThatShowAHintAreCountedAndTheResultsSayHowMany) {
     g.frames(61);
     for (int press = 0; press < 2; ++press) ASSERT_TRUE(g.click("hintbtn"));
     EXPECT_EQ(g.root().hintsUsed, 2);
-    EXPECT_EQ(shownMessage(g), HintTexts::of(1, "buttons")->what);
+    EXPECT_EQ(shownMessage(g), HintTexts::of(1, nextStep(g.root(), 1)->name)->what);
     // With the menu open the button is covered: the press reaches the menu, not the hint.
     ASSERT_TRUE(g.click("menubtn"));
     EXPECT_FALSE(g.click("hintbtn"));
@@ -392,4 +394,18 @@ TEST(Hints, TheButtonCoversNothingThatTakesClicksInAnyView) {
                 << "chamber " << level << ", view " << label << ": " << *under.begin();
         }
     }
+}
+
+// A hint never sends the player to a puzzle whose clue is still locked away: chamber I's
+// button pattern is charted inside the iron box, so the buttons wait until it is open.
+TEST(Hints, NoHintLeadsToAPuzzleWhoseClueIsStillShut) {
+    HeadlessGame g;
+    ASSERT_TRUE(g.enterLevel(1));
+    auto nextName = [&] { return std::string(nextStep(g.root(), 1)->name); };
+    EXPECT_NE(nextName(), "buttons");
+    for (const char* item : {"g1_key1", "g1_salun", "g1_stick"}) g.give(item);
+    g.root().consume_item("g1_salun");
+    EXPECT_EQ(nextName(), "box");
+    g.give("g1_bangtou");
+    EXPECT_EQ(nextName(), "buttons");
 }

@@ -9,7 +9,9 @@ std::vector<ChamberStep> chamber1Steps() {
         return [a, b](const MainGame& r) { return r.found(a) && r.found(b); };
     };
     return {
-        {"buttons", hasFound("g1_shizi"), nothing, "r4", "r4gui", "g1_shizi"},
+        // The button pattern is charted inside the iron box: no hint leads to the buttons
+        // before the box is open.
+        {"buttons", hasFound("g1_shizi"), hasFound("g1_bangtou"), "r4", "r4gui", "g1_shizi"},
         {"stone", hasFound("g1_huaniu"), hasFound("g1_shizi"), "r1", "r1stone", "g1_huaniu"},
         {"sliders", hasFound("g1_wuqi"), hasFound("g1_huaniu"), "r3", "r33jiao", "g1_wuqi"},
         {"weapon wall", hasFound("g1_pick"), hasFound("g1_wuqi"), "r4", "r4wb", "g1_pick"},
