@@ -14,6 +14,7 @@
 
 #include "ClickMarks.h"
 #include "HeadlessGame.h"
+#include "hints/HintButton.h"
 #include "HintTexts.h"
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
@@ -297,6 +298,7 @@ class Snapshots {
         click("hintbtn");
         game_.frames(10);
         shot("hint_level" + std::to_string(level));
+        game_.advance(fc::HintButton::kHoldMs);  // a hint is held that much longer
         game_.frames(80);
         game_.root().hintsUsed = 0;
     }
