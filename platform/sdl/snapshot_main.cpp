@@ -14,7 +14,6 @@
 
 #include "ClickMarks.h"
 #include "HeadlessGame.h"
-#include "hints/HintButton.h"
 #include "HintTexts.h"
 #include "ItemCatalogue.h"
 #include "ItemMc.h"
@@ -26,6 +25,7 @@
 #include "SdlServices.h"
 #include "SolvedLevels.h"
 #include "Viewmc.h"
+#include "hints/HintButton.h"
 
 namespace {
 
