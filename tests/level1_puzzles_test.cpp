@@ -648,3 +648,28 @@ TEST_F(Level1Puzzles, ThePressedSheetLiesOnThePressInBothViewsUntilTaken) {
         EXPECT_EQ(p.shown("mg/g1r2/bed/g1_metalpiece2"), c.lies) << c.when;
     }
 }
+
+// The emery wheel lies at the stairs' foot: every step above sees it there until it is taken,
+// and only the last step reaches it.
+TEST(Level1Stairs, TheWheelIsSeenFromEveryStepAboveUntilTakenAndTakenOnlyFromTheLast) {
+    for (bool taken : {false, true}) {
+        InLevel1 p;
+        if (taken) p.give("g1_salun");
+        p.visit("r2tongs");
+        for (int step = 1; step <= 5; ++step) {
+            EXPECT_EQ(p.shown("mg/mc_r2_tongs/far_wheel"), !taken) << "step " << step;
+            if (!taken) {
+                Point at = p.g.find("mg/mc_r2_tongs/far_wheel")->stageBounds().center();
+                p.g.stage->pointerDown(at);
+                p.g.stage->pointerUp(at);
+                EXPECT_EQ(p.frame("mg/mc_r2_tongs"), step + 1) << "a click there steps on";
+                EXPECT_FALSE(p.r().found("g1_salun")) << "step " << step;
+            } else {
+                p.click("mg/mc_r2_tongs/area1");
+            }
+        }
+        EXPECT_EQ(p.shown("mg/mc_r2_tongs/g1_salun"), !taken);
+        p.click("mg/mc_r2_tongs/area2");
+        EXPECT_EQ(p.shown("mg/mc_r2_tongs/far_wheel"), !taken) << "a step back up";
+    }
+}

@@ -137,6 +137,12 @@ class Snapshots {
     }
     void level1Steps() {
         fc::MainGame& r = game_.root();
+        // Every step down the stairs, the emery wheel lying at their foot.
+        showView("r2tongs");
+        for (int step = 2; step <= 6; ++step) {
+            click("mg/mc_r2_tongs/area1");
+            shot("level1_r2tongs_step" + std::to_string(step));
+        }
         // The stone's drawer open with its slider still in it.
         r.stone_op = 1;
         showView("r1stone");
