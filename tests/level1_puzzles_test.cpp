@@ -673,3 +673,21 @@ TEST(Level1Stairs, TheWheelIsSeenFromEveryStepAboveUntilTakenAndTakenOnlyFromThe
         EXPECT_EQ(p.shown("mg/mc_r2_tongs/far_wheel"), !taken) << "a step back up";
     }
 }
+
+// The open window shows the bricks lying on the ledge outside, half open and open, until they
+// are taken from the ledge's close-up.
+TEST(Level1Window, TheOpenWindowShowsTheLedgesBricksUntilTaken) {
+    for (bool taken : {false, true}) {
+        InLevel1 p;
+        p.give("g1_metalpiece2");
+        p.r().item("g1_metalpiece2")->puton = true;
+        if (taken) p.give("g1_bricks");
+        p.visit("r2win");
+        for (const char* area : {"area2", "area3"}) {
+            p.click(std::string("mg/g1rtopwin/") + area);
+            EXPECT_EQ(p.shown("mg/g1rtopwin/ledge_bricks"), !taken) << "after " << area;
+        }
+        p.click("mg/g1rtopwin/area4");
+        EXPECT_EQ(p.shown("mg/g1r2top2/g1_bricks"), !taken);
+    }
+}

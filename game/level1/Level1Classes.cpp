@@ -65,7 +65,9 @@ void registerLevel1Classes(ClassRegistry& r) {
     r.add<g1r2metal>("g1r2metal",
                      {{"area1", "1"}, {"area2", "1"}, {"handle", "1"}, {"g1_metalpiece2", "17"}});
     r.add<mcr2press>("mcr2press", {{"g1_metalpiece2", ""}});
-    r.add<g1rtopwin>("g1rtopwin", {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}, {"area4", "4"}});
+    r.add<g1rtopwin>(
+        "g1rtopwin",
+        {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}, {"area4", "4"}, {"ledge_bricks", "3"}});
     r.add<g1r2top2>("g1r2top2", {{"g1_bricks", ""}});
     r.add<mcr33jop>("mcr33jop", {{"g1_wuqi", ""}});
     r.add<g1r3gui>("g1r3gui", {{"a1", ""},

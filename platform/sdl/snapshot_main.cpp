@@ -164,11 +164,13 @@ class Snapshots {
         showView("r1frontdoor");
         shot("level1_r1frontdoor_bricks");
         use("g1_metalpiece2");
+        r.item("g1_bricks")->finds = 0;  // the window opened on the bricks still outside
         showView("r2win");
         click("mg/g1rtopwin/area2");
         shot("level1_r2win_half");
         click("mg/g1rtopwin/area3");
         shot("level1_r2win_open");
+        r.item("g1_bricks")->finds = 1;
         use("g1_stick");
         showView("r2dun");
         event([&] { game_.find("mg/g1r2dun")->gotoAndPlay(2); });
