@@ -374,7 +374,7 @@ TEST_F(Level1Puzzles, TheWindowAnswersEachSheetAndOpensInThreeClicksOnEveryVisit
     EXPECT_EQ(g.view(), "r2top2");
 }
 
-TEST_F(Level1Puzzles, TheBoxAnswersTheRustyKeyAndOpensAtOnceAfterThePolishedOne) {
+TEST_F(Level1Puzzles, TheBoxAnswersTheRustyKeyAndStandsOpenAfterThePolishedOne) {
     give("g1_key1");
     visit("r3box");
     click("mg/g1_r3box/lock");
@@ -389,12 +389,17 @@ TEST_F(Level1Puzzles, TheBoxAnswersTheRustyKeyAndOpensAtOnceAfterThePolishedOne)
     EXPECT_EQ(frame("mg/g1_r3box"), 2);
     click("mg/g1_r3box/lock2");
     EXPECT_EQ(frame("mg/g1_r3box"), 3);
-    revisit("r3box");
-    EXPECT_EQ(frame("mg/g1_r3box"), 1) << "shut again on every visit";
     clearMessage();
-    click("mg/g1_r3box/lock");
-    EXPECT_EQ(frame("mg/g1_r3box"), 2);
+    revisit("r3box");
+    EXPECT_EQ(frame("mg/g1_r3box"), 2) << "unlocked, it stands open on every visit";
+    EXPECT_TRUE(shows("mg/g1_r3box/chest", "hammerhead"));
     EXPECT_EQ(message(), "");
+    click("mg/g1_r3box/g1_bangtou");
+    g.advance(300);
+    EXPECT_TRUE(shows("mg/g1_r3box/chest", "open")) << "and empty once the hammerhead is taken";
+    ASSERT_TRUE(g.click("mg/arrowdown"));
+    scene().gotoAndStop("r3");
+    EXPECT_TRUE(shows("mg/g1r3/chest", "open")) << "as the wall shows it";
 }
 
 TEST_F(Level1Puzzles, StepsCabinetAndBrickStartOverOnEveryVisit) {
@@ -613,6 +618,14 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
         {"r1", "mg/g1r1/sz", [](MainGame&) {}, "empty"},
         {"r1", "mg/g1r1/sz", use("g1_shizi"), "in"},
         {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "open"},
+        {"r3", "mg/g1r3/chest", [](MainGame&) {}, "shut"},
+        {"r3", "mg/g1r3/chest", use("g1_key1"), "hammerhead"},
+        {"r3", "mg/g1r3/chest",
+         [use](MainGame& m) {
+             use("g1_key1")(m);
+             m.item("g1_bangtou")->finds = 1;
+         },
+         "open"},
     };
     for (const Case& c : cases) {
         InLevel1 p;

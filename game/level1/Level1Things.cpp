@@ -60,6 +60,11 @@ void registerLevel1Things(ThingStates& t) {
                                                     : std::to_string(r.*slider);
         });
     t.add("g1_slider_nook", [](const MainGame& r) { return r.r3j_op == 1 ? "open" : "closed"; });
+    // The odd box stands open once the polished key has opened it.
+    t.add("g1_chest", [](const MainGame& r) {
+        if (!r.usedUp("g1_key1")) return "shut";
+        return r.found("g1_bangtou") ? "open" : "hammerhead";
+    });
     // Wall r4: the weapon on its board, the vent's cover, the button cabinet's compartment.
     t.add("g1_weaponboard",
           [](const MainGame& r) { return r.usedUp("g1_wuqi") ? "hung" : "empty"; });

@@ -194,8 +194,9 @@ class Snapshots {
         shot("level1_r4gui_open");
         use("g1_key1");
         showView("r3box");
-        click("mg/g1_r3box/lock");
         shot("level1_r3box_open");
+        showView("r3");
+        shot("level1_r3_boxopen");
         game_.frames(80);  // the last message has gone
         for (const char* wall : {"r1", "r2", "r3", "r4"}) {
             showView(wall);
