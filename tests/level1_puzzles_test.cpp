@@ -218,7 +218,7 @@ TEST_F(Level1Puzzles, TheArrowsTurnAsLinkedAndOpenTheCabinetWithinASecond) {
     EXPECT_EQ(r().g1r3gui_op, 1);
     EXPECT_EQ(frame("mg/g1r3gui"), 2);
     scene().gotoAndStop("r3");
-    EXPECT_TRUE(shows("mg/g1r3/gai", "open"));
+    EXPECT_TRUE(shows("mg/g1r3/gai", "boards")) << "open, the boards still on it";
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(shows("mg/g1r3/a" + std::to_string(i + 1), std::to_string(arrows()[i])))
             << "the room view shows the solved arrows";
@@ -618,6 +618,13 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
         {"r1", "mg/g1r1/sz", [](MainGame&) {}, "empty"},
         {"r1", "mg/g1r1/sz", use("g1_shizi"), "in"},
         {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "open"},
+        {"r3", "mg/g1r3/gai", [](MainGame& m) { m.g1r3gui_op = 1; }, "boards"},
+        {"r3", "mg/g1r3/gai",
+         [](MainGame& m) {
+             m.g1r3gui_op = 1;
+             m.item("g1_wood")->finds = 1;
+         },
+         "open"},
         {"r3", "mg/g1r3/chest", [](MainGame&) {}, "shut"},
         {"r3", "mg/g1r3/chest", use("g1_key1"), "hammerhead"},
         {"r3", "mg/g1r3/chest",

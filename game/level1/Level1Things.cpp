@@ -40,8 +40,10 @@ void registerLevel1Things(ThingStates& t) {
           [](const MainGame& r) { return r.usedUp("g1_metalpiece2") ? "shut" : "barred"; });
     // Wall r3: the cabinet's lid and the four arrows on its front, the three sliders and
     // the compartment they open.
-    t.add("g1_cabinet_lid",
-          [](const MainGame& r) { return r.g1r3gui_op == 1 ? "open" : "closed"; });
+    t.add("g1_cabinet_lid", [](const MainGame& r) {
+        if (r.g1r3gui_op != 1) return "closed";
+        return r.found("g1_wood") ? "open" : "boards";
+    });
     const int MainGame::*arrows[4] = {&MainGame::arr_i1, &MainGame::arr_i2, &MainGame::arr_i3,
                                       &MainGame::arr_i4};
     for (int i = 0; i < 4; ++i)

@@ -192,6 +192,12 @@ class Snapshots {
         event([&] { r.showmsg(fc::Langs::text(15)); });
         game_.frames(10);
         shot("level1_r4gui_open");
+        // The cabinet opened by its arrows, the two boards still on it.
+        r.g1r3gui_op = 1;
+        showView("r3gui");
+        shot("level1_r3gui_open");
+        showView("r3");
+        shot("level1_r3_cabinetopen");
         use("g1_key1");
         showView("r3box");
         shot("level1_r3box_open");
