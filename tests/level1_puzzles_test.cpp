@@ -617,7 +617,13 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
         {"r4", "mg/g1r4/wq", use("g1_wuqi"), "hung"},
         {"r1", "mg/g1r1/sz", [](MainGame&) {}, "empty"},
         {"r1", "mg/g1r1/sz", use("g1_shizi"), "in"},
-        {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "open"},
+        {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "cross"},
+        {"r4", "mg/g1r4/ctop",
+         [](MainGame& m) {
+             m.g1r4gui_op = 1;
+             m.item("g1_shizi")->finds = 1;
+         },
+         "open"},
         {"r3", "mg/g1r3/gai", [](MainGame& m) { m.g1r3gui_op = 1; }, "boards"},
         {"r3", "mg/g1r3/gai",
          [](MainGame& m) {

@@ -71,8 +71,10 @@ void registerLevel1Things(ThingStates& t) {
     t.add("g1_weaponboard",
           [](const MainGame& r) { return r.usedUp("g1_wuqi") ? "hung" : "empty"; });
     t.add("g1_vent", [](const MainGame& r) { return r.usedUp("g1_pick") ? "open" : "closed"; });
-    t.add("g1_button_nook",
-          [](const MainGame& r) { return r.g1r4gui_op == 1 ? "open" : "closed"; });
+    t.add("g1_button_nook", [](const MainGame& r) {
+        if (r.g1r4gui_op != 1) return "closed";
+        return r.found("g1_shizi") ? "open" : "cross";
+    });
 }
 
 }  // namespace fc
