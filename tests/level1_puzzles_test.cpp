@@ -612,7 +612,13 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
              m.g1r3gui_op = 1;
          },
          "none"},
-        {"r4", "mg/g1r4/tfg", use("g1_pick"), "open"},
+        {"r4", "mg/g1r4/tfg", use("g1_pick"), "wrench"},
+        {"r4", "mg/g1r4/tfg",
+         [use](MainGame& m) {
+             use("g1_pick")(m);
+             m.item("g1_handle")->finds = 1;
+         },
+         "open"},
         {"r4", "mg/g1r4/wq", [](MainGame&) {}, "empty"},
         {"r4", "mg/g1r4/wq", use("g1_wuqi"), "hung"},
         {"r1", "mg/g1r1/sz", [](MainGame&) {}, "empty"},

@@ -70,7 +70,10 @@ void registerLevel1Things(ThingStates& t) {
     // Wall r4: the weapon on its board, the vent's cover, the button cabinet's compartment.
     t.add("g1_weaponboard",
           [](const MainGame& r) { return r.usedUp("g1_wuqi") ? "hung" : "empty"; });
-    t.add("g1_vent", [](const MainGame& r) { return r.usedUp("g1_pick") ? "open" : "closed"; });
+    t.add("g1_vent", [](const MainGame& r) {
+        if (!r.usedUp("g1_pick")) return "closed";
+        return r.found("g1_handle") ? "open" : "wrench";
+    });
     t.add("g1_button_nook", [](const MainGame& r) {
         if (r.g1r4gui_op != 1) return "closed";
         return r.found("g1_shizi") ? "open" : "cross";

@@ -187,6 +187,8 @@ class Snapshots {
         shot("level1_r4tf_opening");
         game_.frames(30);
         shot("level1_r4tf_open");
+        showView("r4");
+        shot("level1_r4_ventopen");
         r.g1r4gui_op = 1;
         showView("r4gui");
         event([&] { r.showmsg(fc::Langs::text(15)); });
