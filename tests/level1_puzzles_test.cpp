@@ -448,8 +448,11 @@ TEST_F(Level1Puzzles, TheDoorFootTakesBricksThenBoardsAndTheWallShowsThem) {
     EXPECT_EQ(frame("mg/g1r1doorfront"), 3);
     revisit("r1frontdoor");
     EXPECT_EQ(frame("mg/g1r1doorfront"), 3);
+    EXPECT_TRUE(shows("mg/g1r1doorfront/pit", "boards"));
+    click("mg/g1r1doorfront/area3");
+    EXPECT_TRUE(shows("mg/g1rdoorin/pit", "boards")) << "the door's close-up sees the same pit";
     ASSERT_TRUE(g.click("mg/arrowdown"));
-    EXPECT_EQ(frame("mg/g1r1/doorwu"), 3);
+    EXPECT_TRUE(shows("mg/g1r1/doorwu", "boards"));
 }
 
 TEST_F(Level1Puzzles, ClicksDuringAFlightReachNoPuzzlePart) {
@@ -637,6 +640,14 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
              m.item("g1_wood")->finds = 1;
          },
          "open"},
+        {"r1", "mg/g1r1/doorwu", [](MainGame&) {}, "bare"},
+        {"r1", "mg/g1r1/doorwu", use("g1_bricks"), "bricks"},
+        {"r1", "mg/g1r1/doorwu",
+         [use](MainGame& m) {
+             use("g1_bricks")(m);
+             use("g1_wood")(m);
+         },
+         "boards"},
         {"r3", "mg/g1r3/chest", [](MainGame&) {}, "shut"},
         {"r3", "mg/g1r3/chest", use("g1_key1"), "hammerhead"},
         {"r3", "mg/g1r3/chest",

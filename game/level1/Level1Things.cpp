@@ -24,6 +24,11 @@ void registerLevel1Things(ThingStates& t) {
             return r.usedUp("g1_shizi") ? std::to_string(r.*dial) : std::string("none");
         });
     t.add("g1_stone_drawer", [](const MainGame& r) { return r.stone_op == 1 ? "open" : "closed"; });
+    // The spike pit before the door, with the slabs and then the boards laid in it.
+    t.add("g1_pit", [](const MainGame& r) {
+        if (!r.usedUp("g1_bricks")) return "bare";
+        return r.usedUp("g1_wood") ? "boards" : "bricks";
+    });
     // Wall r2.
     t.add("g1_shield", [](const MainGame& r) { return r.usedUp("g1_stick") ? "broken" : "whole"; });
     t.add("g1_press", [](const MainGame& r) {
