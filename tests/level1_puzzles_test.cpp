@@ -540,6 +540,12 @@ TEST_F(Level1Puzzles, EveryPartOfADrawnThingTakesItsClick) {
          {},
          [](InLevel1& p) { return p.r().handle_click == 1; },
          use({"g1_metalpiece", "g1_handle"})},
+        // The stick lying level beside the wardrobe is taken wherever it is clicked.
+        {"r2guice",
+         "",
+         "",
+         {300, 552, 500, 62},
+         [](InLevel1& p) { return p.r().found("g1_stick"); }},
         // The cross goes in wherever its groove is clicked.
         {"r1stone",
          "g1_shizi",
