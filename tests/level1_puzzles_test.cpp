@@ -740,3 +740,46 @@ TEST(Level1Window, TheOpenWindowShowsTheLedgesBricksUntilTaken) {
         EXPECT_EQ(p.shown("mg/g1r2top2/g1_bricks"), !taken);
     }
 }
+
+// A wall shows each of these things as its close-up does, only smaller: the same symbol at one
+// scale, the same in x and y, shared by every part of the object (a board whose cover is
+// squashed on the wall, or a vent drawn flatter than close up, shows a different object).
+TEST(Level1Views, EachObjectIsItsCloseUpAtOneScaleOnTheWall) {
+    struct Part {
+        std::string wall, onWall, closeUp, closeUpPath;
+    };
+    struct Object {
+        const char* what;
+        std::vector<Part> parts;
+    };
+    const std::vector<Object> objects = {
+        {"the board with the arrow",
+         {{"r1", "mg/g1r1/arr1", "r1frame", "mg/g1r1frame/arrow"},
+          {"r1", "mg/g1r1/cover", "r1frame", "mg/g1r1frame/cover"},
+          {"r1", "mg/g1r1/frameop", "r1frame", "mg/g1r1frame/nook"}}},
+        {"the spike pit", {{"r1", "mg/g1r1/doorwu", "r1frontdoor", "mg/g1r1doorfront/pit"}}},
+        {"the odd box", {{"r3", "mg/g1r3/chest", "r3box", "mg/g1_r3box/chest"}}},
+        {"the vent", {{"r4", "mg/g1r4/tfg", "r4tf", "mg/mctongfenggaimv/cover"}}},
+    };
+    for (const Object& o : objects) {
+        InLevel1 p;
+        std::vector<Matrix> maps;
+        for (const Part& part : o.parts) {
+            p.visit(part.closeUp);
+            Matrix close = p.g.find(part.closeUpPath)->stageMatrix();
+            p.scene().gotoAndStop(part.wall == "r1" ? "r2" : "r1");
+            p.scene().gotoAndStop(part.wall);
+            Matrix wall = p.g.find(part.onWall)->stageMatrix();
+            maps.push_back(wall * close.inverted());
+        }
+        for (const Matrix& m : maps) {
+            EXPECT_NEAR(m.a, m.d, 1e-3) << o.what << ": one scale in x and y";
+            EXPECT_NEAR(m.b, 0, 1e-3) << o.what;
+            EXPECT_NEAR(m.c, 0, 1e-3) << o.what;
+            const Matrix& first = maps.front();
+            EXPECT_NEAR(m.a, first.a, 1e-3) << o.what << ": every part at the same scale";
+            EXPECT_NEAR(m.tx, first.tx, 0.05) << o.what << ": every part in the same place";
+            EXPECT_NEAR(m.ty, first.ty, 0.05) << o.what << ": every part in the same place";
+        }
+    }
+}
