@@ -218,7 +218,7 @@ TEST_F(Level1Puzzles, TheArrowsTurnAsLinkedAndOpenTheCabinetWithinASecond) {
     EXPECT_EQ(r().g1r3gui_op, 1);
     EXPECT_EQ(frame("mg/g1r3gui"), 2);
     scene().gotoAndStop("r3");
-    EXPECT_TRUE(shows("mg/g1r3/gai", "open"));
+    EXPECT_TRUE(shows("mg/g1r3/gai", "boards")) << "open, the boards still on it";
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(shows("mg/g1r3/a" + std::to_string(i + 1), std::to_string(arrows()[i])))
             << "the room view shows the solved arrows";
@@ -374,7 +374,7 @@ TEST_F(Level1Puzzles, TheWindowAnswersEachSheetAndOpensInThreeClicksOnEveryVisit
     EXPECT_EQ(g.view(), "r2top2");
 }
 
-TEST_F(Level1Puzzles, TheBoxAnswersTheRustyKeyAndOpensAtOnceAfterThePolishedOne) {
+TEST_F(Level1Puzzles, TheBoxAnswersTheRustyKeyAndStandsOpenAfterThePolishedOne) {
     give("g1_key1");
     visit("r3box");
     click("mg/g1_r3box/lock");
@@ -389,12 +389,17 @@ TEST_F(Level1Puzzles, TheBoxAnswersTheRustyKeyAndOpensAtOnceAfterThePolishedOne)
     EXPECT_EQ(frame("mg/g1_r3box"), 2);
     click("mg/g1_r3box/lock2");
     EXPECT_EQ(frame("mg/g1_r3box"), 3);
-    revisit("r3box");
-    EXPECT_EQ(frame("mg/g1_r3box"), 1) << "shut again on every visit";
     clearMessage();
-    click("mg/g1_r3box/lock");
-    EXPECT_EQ(frame("mg/g1_r3box"), 2);
+    revisit("r3box");
+    EXPECT_EQ(frame("mg/g1_r3box"), 2) << "unlocked, it stands open on every visit";
+    EXPECT_TRUE(shows("mg/g1_r3box/chest", "hammerhead"));
     EXPECT_EQ(message(), "");
+    click("mg/g1_r3box/g1_bangtou");
+    g.advance(300);
+    EXPECT_TRUE(shows("mg/g1_r3box/chest", "open")) << "and empty once the hammerhead is taken";
+    ASSERT_TRUE(g.click("mg/arrowdown"));
+    scene().gotoAndStop("r3");
+    EXPECT_TRUE(shows("mg/g1r3/chest", "open")) << "as the wall shows it";
 }
 
 TEST_F(Level1Puzzles, StepsCabinetAndBrickStartOverOnEveryVisit) {
@@ -443,8 +448,11 @@ TEST_F(Level1Puzzles, TheDoorFootTakesBricksThenBoardsAndTheWallShowsThem) {
     EXPECT_EQ(frame("mg/g1r1doorfront"), 3);
     revisit("r1frontdoor");
     EXPECT_EQ(frame("mg/g1r1doorfront"), 3);
+    EXPECT_TRUE(shows("mg/g1r1doorfront/pit", "boards"));
+    click("mg/g1r1doorfront/area3");
+    EXPECT_TRUE(shows("mg/g1rdoorin/pit", "boards")) << "the door's close-up sees the same pit";
     ASSERT_TRUE(g.click("mg/arrowdown"));
-    EXPECT_EQ(frame("mg/g1r1/doorwu"), 3);
+    EXPECT_TRUE(shows("mg/g1r1/doorwu", "boards"));
 }
 
 TEST_F(Level1Puzzles, ClicksDuringAFlightReachNoPuzzlePart) {
@@ -532,6 +540,12 @@ TEST_F(Level1Puzzles, EveryPartOfADrawnThingTakesItsClick) {
          {},
          [](InLevel1& p) { return p.r().handle_click == 1; },
          use({"g1_metalpiece", "g1_handle"})},
+        // The stick lying level beside the wardrobe is taken wherever it is clicked.
+        {"r2guice",
+         "",
+         "",
+         {300, 552, 500, 62},
+         [](InLevel1& p) { return p.r().found("g1_stick"); }},
         // The cross goes in wherever its groove is clicked.
         {"r1stone",
          "g1_shizi",
@@ -607,12 +621,47 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
              m.g1r3gui_op = 1;
          },
          "none"},
-        {"r4", "mg/g1r4/tfg", use("g1_pick"), "open"},
+        {"r4", "mg/g1r4/tfg", use("g1_pick"), "wrench"},
+        {"r4", "mg/g1r4/tfg",
+         [use](MainGame& m) {
+             use("g1_pick")(m);
+             m.item("g1_handle")->finds = 1;
+         },
+         "open"},
         {"r4", "mg/g1r4/wq", [](MainGame&) {}, "empty"},
         {"r4", "mg/g1r4/wq", use("g1_wuqi"), "hung"},
         {"r1", "mg/g1r1/sz", [](MainGame&) {}, "empty"},
         {"r1", "mg/g1r1/sz", use("g1_shizi"), "in"},
-        {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "open"},
+        {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "cross"},
+        {"r4", "mg/g1r4/ctop",
+         [](MainGame& m) {
+             m.g1r4gui_op = 1;
+             m.item("g1_shizi")->finds = 1;
+         },
+         "open"},
+        {"r3", "mg/g1r3/gai", [](MainGame& m) { m.g1r3gui_op = 1; }, "boards"},
+        {"r3", "mg/g1r3/gai",
+         [](MainGame& m) {
+             m.g1r3gui_op = 1;
+             m.item("g1_wood")->finds = 1;
+         },
+         "open"},
+        {"r1", "mg/g1r1/doorwu", [](MainGame&) {}, "bare"},
+        {"r1", "mg/g1r1/doorwu", use("g1_bricks"), "bricks"},
+        {"r1", "mg/g1r1/doorwu",
+         [use](MainGame& m) {
+             use("g1_bricks")(m);
+             use("g1_wood")(m);
+         },
+         "boards"},
+        {"r3", "mg/g1r3/chest", [](MainGame&) {}, "shut"},
+        {"r3", "mg/g1r3/chest", use("g1_key1"), "hammerhead"},
+        {"r3", "mg/g1r3/chest",
+         [use](MainGame& m) {
+             use("g1_key1")(m);
+             m.item("g1_bangtou")->finds = 1;
+         },
+         "open"},
     };
     for (const Case& c : cases) {
         InLevel1 p;
@@ -646,5 +695,91 @@ TEST_F(Level1Puzzles, ThePressedSheetLiesOnThePressInBothViewsUntilTaken) {
         EXPECT_EQ(p.shown("mg/g1r2metal/g1_metalpiece2"), c.lies) << c.when;
         p.scene().gotoAndStop("r2");
         EXPECT_EQ(p.shown("mg/g1r2/bed/g1_metalpiece2"), c.lies) << c.when;
+    }
+}
+
+// The emery wheel lies at the stairs' foot: every step above sees it there until it is taken,
+// and only the last step reaches it.
+TEST(Level1Stairs, TheWheelIsSeenFromEveryStepAboveUntilTakenAndTakenOnlyFromTheLast) {
+    for (bool taken : {false, true}) {
+        InLevel1 p;
+        if (taken) p.give("g1_salun");
+        p.visit("r2tongs");
+        for (int step = 1; step <= 5; ++step) {
+            EXPECT_EQ(p.shown("mg/mc_r2_tongs/far_wheel"), !taken) << "step " << step;
+            if (!taken) {
+                Point at = p.g.find("mg/mc_r2_tongs/far_wheel")->stageBounds().center();
+                p.g.stage->pointerDown(at);
+                p.g.stage->pointerUp(at);
+                EXPECT_EQ(p.frame("mg/mc_r2_tongs"), step + 1) << "a click there steps on";
+                EXPECT_FALSE(p.r().found("g1_salun")) << "step " << step;
+            } else {
+                p.click("mg/mc_r2_tongs/area1");
+            }
+        }
+        EXPECT_EQ(p.shown("mg/mc_r2_tongs/g1_salun"), !taken);
+        p.click("mg/mc_r2_tongs/area2");
+        EXPECT_EQ(p.shown("mg/mc_r2_tongs/far_wheel"), !taken) << "a step back up";
+    }
+}
+
+// The open window shows the bricks lying on the ledge outside, half open and open, until they
+// are taken from the ledge's close-up.
+TEST(Level1Window, TheOpenWindowShowsTheLedgesBricksUntilTaken) {
+    for (bool taken : {false, true}) {
+        InLevel1 p;
+        p.give("g1_metalpiece2");
+        p.r().item("g1_metalpiece2")->puton = true;
+        if (taken) p.give("g1_bricks");
+        p.visit("r2win");
+        for (const char* area : {"area2", "area3"}) {
+            p.click(std::string("mg/g1rtopwin/") + area);
+            EXPECT_EQ(p.shown("mg/g1rtopwin/ledge_bricks"), !taken) << "after " << area;
+        }
+        p.click("mg/g1rtopwin/area4");
+        EXPECT_EQ(p.shown("mg/g1r2top2/g1_bricks"), !taken);
+    }
+}
+
+// A wall shows each of these things as its close-up does, only smaller: the same symbol at one
+// scale, the same in x and y, shared by every part of the object (a board whose cover is
+// squashed on the wall, or a vent drawn flatter than close up, shows a different object).
+TEST(Level1Views, EachObjectIsItsCloseUpAtOneScaleOnTheWall) {
+    struct Part {
+        std::string wall, onWall, closeUp, closeUpPath;
+    };
+    struct Object {
+        const char* what;
+        std::vector<Part> parts;
+    };
+    const std::vector<Object> objects = {
+        {"the board with the arrow",
+         {{"r1", "mg/g1r1/arr1", "r1frame", "mg/g1r1frame/arrow"},
+          {"r1", "mg/g1r1/cover", "r1frame", "mg/g1r1frame/cover"},
+          {"r1", "mg/g1r1/frameop", "r1frame", "mg/g1r1frame/nook"}}},
+        {"the spike pit", {{"r1", "mg/g1r1/doorwu", "r1frontdoor", "mg/g1r1doorfront/pit"}}},
+        {"the odd box", {{"r3", "mg/g1r3/chest", "r3box", "mg/g1_r3box/chest"}}},
+        {"the vent", {{"r4", "mg/g1r4/tfg", "r4tf", "mg/mctongfenggaimv/cover"}}},
+    };
+    for (const Object& o : objects) {
+        InLevel1 p;
+        std::vector<Matrix> maps;
+        for (const Part& part : o.parts) {
+            p.visit(part.closeUp);
+            Matrix close = p.g.find(part.closeUpPath)->stageMatrix();
+            p.scene().gotoAndStop(part.wall == "r1" ? "r2" : "r1");
+            p.scene().gotoAndStop(part.wall);
+            Matrix wall = p.g.find(part.onWall)->stageMatrix();
+            maps.push_back(wall * close.inverted());
+        }
+        for (const Matrix& m : maps) {
+            EXPECT_NEAR(m.a, m.d, 1e-3) << o.what << ": one scale in x and y";
+            EXPECT_NEAR(m.b, 0, 1e-3) << o.what;
+            EXPECT_NEAR(m.c, 0, 1e-3) << o.what;
+            const Matrix& first = maps.front();
+            EXPECT_NEAR(m.a, first.a, 1e-3) << o.what << ": every part at the same scale";
+            EXPECT_NEAR(m.tx, first.tx, 0.05) << o.what << ": every part in the same place";
+            EXPECT_NEAR(m.ty, first.ty, 0.05) << o.what << ": every part in the same place";
+        }
     }
 }

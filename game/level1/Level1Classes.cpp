@@ -54,14 +54,20 @@ void registerLevel1Classes(ClassRegistry& r) {
     r.add<R2guitop2>("R2guitop2", {{"g1_key1", "1"}});
     r.add<r2gui>("r2gui", {{"guiHandle", "1"}, {"guice", "1"}, {"stickend", ""}});
     r.add<r2guice>("r2guice", {{"g1_stick", "1"}});
-    r.add<mc_r2_tongs>(
-        "mc_r2_tongs",
-        {{"area1", ""}, {"area2", ""}, {"area1", "6"}, {"area2", "6"}, {"g1_salun", "6"}});
+    r.add<mc_r2_tongs>("mc_r2_tongs", {{"area1", ""},
+                                       {"area2", ""},
+                                       {"area1", "6"},
+                                       {"area2", "6"},
+                                       {"g1_salun", "6"},
+                                       {"far_wheel", "1"},
+                                       {"far_wheel", "5"}});
     r.add<g1r2dun>("g1r2dun", {{"dun", "1"}, {"g1_arrow", "60"}});
     r.add<g1r2metal>("g1r2metal",
                      {{"area1", "1"}, {"area2", "1"}, {"handle", "1"}, {"g1_metalpiece2", "17"}});
     r.add<mcr2press>("mcr2press", {{"g1_metalpiece2", ""}});
-    r.add<g1rtopwin>("g1rtopwin", {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}, {"area4", "4"}});
+    r.add<g1rtopwin>(
+        "g1rtopwin",
+        {{"area1", "1"}, {"area2", "2"}, {"area3", "3"}, {"area4", "4"}, {"ledge_bricks", "3"}});
     r.add<g1r2top2>("g1r2top2", {{"g1_bricks", ""}});
     r.add<mcr33jop>("mcr33jop", {{"g1_wuqi", ""}});
     r.add<g1r3gui>("g1r3gui", {{"a1", ""},

@@ -24,6 +24,11 @@ void registerLevel1Things(ThingStates& t) {
             return r.usedUp("g1_shizi") ? std::to_string(r.*dial) : std::string("none");
         });
     t.add("g1_stone_drawer", [](const MainGame& r) { return r.stone_op == 1 ? "open" : "closed"; });
+    // The spike pit before the door, with the slabs and then the boards laid in it.
+    t.add("g1_pit", [](const MainGame& r) {
+        if (!r.usedUp("g1_bricks")) return "bare";
+        return r.usedUp("g1_wood") ? "boards" : "bricks";
+    });
     // Wall r2.
     t.add("g1_shield", [](const MainGame& r) { return r.usedUp("g1_stick") ? "broken" : "whole"; });
     t.add("g1_press", [](const MainGame& r) {
@@ -40,8 +45,10 @@ void registerLevel1Things(ThingStates& t) {
           [](const MainGame& r) { return r.usedUp("g1_metalpiece2") ? "shut" : "barred"; });
     // Wall r3: the cabinet's lid and the four arrows on its front, the three sliders and
     // the compartment they open.
-    t.add("g1_cabinet_lid",
-          [](const MainGame& r) { return r.g1r3gui_op == 1 ? "open" : "closed"; });
+    t.add("g1_cabinet_lid", [](const MainGame& r) {
+        if (r.g1r3gui_op != 1) return "closed";
+        return r.found("g1_wood") ? "open" : "boards";
+    });
     const int MainGame::*arrows[4] = {&MainGame::arr_i1, &MainGame::arr_i2, &MainGame::arr_i3,
                                       &MainGame::arr_i4};
     for (int i = 0; i < 4; ++i)
@@ -60,12 +67,22 @@ void registerLevel1Things(ThingStates& t) {
                                                     : std::to_string(r.*slider);
         });
     t.add("g1_slider_nook", [](const MainGame& r) { return r.r3j_op == 1 ? "open" : "closed"; });
+    // The odd box stands open once the polished key has opened it.
+    t.add("g1_chest", [](const MainGame& r) {
+        if (!r.usedUp("g1_key1")) return "shut";
+        return r.found("g1_bangtou") ? "open" : "hammerhead";
+    });
     // Wall r4: the weapon on its board, the vent's cover, the button cabinet's compartment.
     t.add("g1_weaponboard",
           [](const MainGame& r) { return r.usedUp("g1_wuqi") ? "hung" : "empty"; });
-    t.add("g1_vent", [](const MainGame& r) { return r.usedUp("g1_pick") ? "open" : "closed"; });
-    t.add("g1_button_nook",
-          [](const MainGame& r) { return r.g1r4gui_op == 1 ? "open" : "closed"; });
+    t.add("g1_vent", [](const MainGame& r) {
+        if (!r.usedUp("g1_pick")) return "closed";
+        return r.found("g1_handle") ? "open" : "wrench";
+    });
+    t.add("g1_button_nook", [](const MainGame& r) {
+        if (r.g1r4gui_op != 1) return "closed";
+        return r.found("g1_shizi") ? "open" : "cross";
+    });
 }
 
 }  // namespace fc

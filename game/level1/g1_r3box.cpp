@@ -13,8 +13,6 @@ void g1_r3box::setup() {
             gotoAndStop(2);
         } else if (keySelected) {
             say(4);
-        } else if (used("g1_key1")) {
-            gotoAndStop(2);  // opened before: one click, no message
         } else {
             say(6);
         }
@@ -23,6 +21,8 @@ void g1_r3box::setup() {
         offerItem("g1_bangtou");
         at("lock2").setOnClick([this] { gotoAndStop(3); });
     });
+    // Once unlocked the box stands open on every visit, as the wall shows it.
+    if (used("g1_key1")) gotoAndStop(2);
 }
 
 }  // namespace fc

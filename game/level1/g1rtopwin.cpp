@@ -20,7 +20,10 @@ void g1rtopwin::setup() {
         });
     });
     setFrameScript(2, [this] { at("area2").setOnClick([this] { gotoAndStop(3); }); });
-    setFrameScript(3, [this] { at("area3").setOnClick([this] { gotoAndStop(4); }); });
+    setFrameScript(3, [this] {
+        showIf("ledge_bricks", !found("g1_bricks"));
+        at("area3").setOnClick([this] { gotoAndStop(4); });
+    });
     setFrameScript(4, [this] {
         at("area4").setOnClick([this] {
             if (SceneBase* s = scene()) s->puzzleJump("r2top2");

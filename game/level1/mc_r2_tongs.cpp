@@ -15,6 +15,9 @@ void mc_r2_tongs::setup() {
         if (currentFrame() > 1) gotoAndStop(currentFrame() - 1);
     });
     setFrameScript(kSteps, [this] { offerItem("g1_salun"); });
+    // From the steps above it the wheel is only seen, until it is taken.
+    for (int step = 1; step < kSteps; ++step)
+        setFrameScript(step, [this] { showIf("far_wheel", !found("g1_salun")); });
 }
 
 }  // namespace fc

@@ -25,6 +25,7 @@
 #include "SdlServices.h"
 #include "SolvedLevels.h"
 #include "Viewmc.h"
+#include "hints/HintButton.h"
 
 namespace {
 
@@ -149,6 +150,12 @@ class Snapshots {
     }
     void level1Steps() {
         fc::MainGame& r = game_.root();
+        // Every step down the stairs, the emery wheel lying at their foot.
+        showView("r2tongs");
+        for (int step = 2; step <= 6; ++step) {
+            click("mg/mc_r2_tongs/area1");
+            shot("level1_r2tongs_step" + std::to_string(step));
+        }
         // The stone's drawer open with its slider still in it.
         r.stone_op = 1;
         showView("r1stone");
@@ -170,11 +177,13 @@ class Snapshots {
         showView("r1frontdoor");
         shot("level1_r1frontdoor_bricks");
         use("g1_metalpiece2");
+        r.item("g1_bricks")->finds = 0;  // the window opened on the bricks still outside
         showView("r2win");
         click("mg/g1rtopwin/area2");
         shot("level1_r2win_half");
         click("mg/g1rtopwin/area3");
         shot("level1_r2win_open");
+        r.item("g1_bricks")->finds = 1;
         use("g1_stick");
         showView("r2dun");
         event([&] { game_.find("mg/g1r2dun")->gotoAndPlay(2); });
@@ -191,15 +200,24 @@ class Snapshots {
         shot("level1_r4tf_opening");
         game_.frames(30);
         shot("level1_r4tf_open");
+        showView("r4");
+        shot("level1_r4_ventopen");
         r.g1r4gui_op = 1;
         showView("r4gui");
         event([&] { r.showmsg(fc::Langs::text(15)); });
         game_.frames(10);
         shot("level1_r4gui_open");
+        // The cabinet opened by its arrows, the two boards still on it.
+        r.g1r3gui_op = 1;
+        showView("r3gui");
+        shot("level1_r3gui_open");
+        showView("r3");
+        shot("level1_r3_cabinetopen");
         use("g1_key1");
         showView("r3box");
-        click("mg/g1_r3box/lock");
         shot("level1_r3box_open");
+        showView("r3");
+        shot("level1_r3_boxopen");
         game_.frames(80);  // the last message has gone
         for (const char* wall : {"r1", "r2", "r3", "r4"}) {
             showView(wall);
@@ -322,6 +340,7 @@ class Snapshots {
         click("hintbtn");
         game_.frames(10);
         shot("hint_level" + std::to_string(level));
+        game_.advance(fc::HintButton::kHoldMs);  // a hint is held that much longer
         game_.frames(80);
         game_.root().hintsUsed = 0;
     }

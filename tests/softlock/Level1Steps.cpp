@@ -120,11 +120,8 @@ LevelPlan level1() {
         {"polish the key", [](Solver& s) { return s.combine("g1_salun", "g1_key1", "g1_salun"); }},
         {"box",
          [](Solver& s) {
+             // Unlocked before, the box stands open.
              if (!s.wall("r3") || !s.open("r3box", "r3box")) return false;
-             // Unlocked before, the box opens on a click on the lock.
-             if (s.used("g1_key1") && s.g.find("mg/g1_r3box")->currentFrame() == 1 &&
-                 !s.click("mg/g1_r3box/lock"))
-                 return false;
              return s.use("g1_key1", "mg/g1_r3box/lock") && s.pick("mg/g1_r3box/g1_bangtou");
          }},
         {"warhammer", [](Solver& s) { return s.combine("g1_stick", "g1_bangtou", "stick"); }},
