@@ -89,18 +89,16 @@ std::vector<Control> controlsShown(HeadlessGame& g) {
 
 // Every control shown is finger sized, takes taps 20 CSS px off its middle, takes no tap
 // that a mouse click gives to another clip, and lies apart from the others; a tap between
-// two controls, outside both, reaches what a mouse click there reaches. Where
-// `hotspotsKeepTaps`, a spot of the view that takes a tap near a control keeps it.
-void expectFingerTargets(HeadlessGame& g, const std::string& where, bool hotspotsKeepTaps) {
+// two controls, outside both, reaches what a mouse click there reaches. No spot of the view
+// keeps a tap near a control.
+void expectFingerTargets(HeadlessGame& g, const std::string& where) {
     std::vector<Control> shown = controlsShown(g);
     for (const Control& c : shown) {
         std::string what = where + " " + pathOf(c.clip);
         EXPECT_GE(c.area.w, kFinger) << what;
         EXPECT_GE(c.area.h, kFinger) << what;
         for (Point p : around(c.area.center(), kOffCentre)) {
-            Clip* mouse = byMouseAt(g, p);
-            bool kept = hotspotsKeepTaps && mouse && mouse != c.clip;
-            EXPECT_EQ(g.stage->clickTargetAt(p), kept ? mouse : c.clip)
+            EXPECT_EQ(g.stage->clickTargetAt(p), c.clip)
                 << what << ": a tap at " << p.x << "," << p.y << " reaches "
                 << pathOf(g.stage->clickTargetAt(p));
         }
@@ -143,9 +141,7 @@ TEST(TouchTargets, EveryControlTakesFingerSizedTapsInEveryViewOfEveryChamber) {
     g.touchScreen(true);
     std::vector<std::string> held;
     EveryView walk{[&](const std::string& where) {
-        // Chamber I's hotspots by its arrows are trimmed apart; until then they keep the taps
-        // they reach there.
-        expectFingerTargets(g, where, g.scene() == "mg");
+        expectFingerTargets(g, where);
         return true;
     }};
     walk.entered = [&] {
@@ -201,7 +197,7 @@ TEST(TouchTargets, OnATouchScreenTheSlotsComeInPagesOfFiveThatTheButtonTurns) {
             EXPECT_EQ(dot.currentFrame(), 2) << where << ": every page holds items";
             EXPECT_EQ(dot.child("shown")->visible(), d == page + 1) << where;
         }
-        expectFingerTargets(c.g, "chamber 1 " + where, false);
+        expectFingerTargets(c.g, "chamber 1 " + where);
         ASSERT_TRUE(c.g.click("itemsbar/pagebtn")) << where;
     }
     EXPECT_EQ(bar.page(), 0) << "after the last page the first";
@@ -322,7 +318,7 @@ TEST(TouchTargets, OnATouchScreenTheLinksAreInTheMenu) {
     EXPECT_FALSE(c.g.find("itemsbar/logourl")->visible());
     EXPECT_FALSE(c.g.find("itemsbar/wklink")->visible());
     ASSERT_TRUE(c.g.click("menubtn"));
-    expectFingerTargets(c.g, "the menu", false);
+    expectFingerTargets(c.g, "the menu");
     struct Case {
         const char* button;
         std::string opened;
