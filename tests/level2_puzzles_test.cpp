@@ -184,11 +184,12 @@ TEST(Level2Animations, LeftHalfwayTheyRestartFromRestAndOnceTakenEndEmpty) {
         std::string view, item, start, clip;  // the click that starts it; the clip that plays
         int last;
         std::string prize;
+        bool staysOpen = false;  // once the prize is taken, later visits open on the last frame
     };
     for (const Case& c : std::vector<Case>{
              {"r1mo", "g2_wood", "g2_r1mo/area2", "g2_r1mo", 25, "g2_maya"},
              {"r1bilu", "g2_hand", "g2r1bilu/tn/area2", "g2r1bilu/tn", 33, "g2_5leng"},
-             {"r2box", "g2_sword", "g2r2box/area2", "g2r2box", 20, "g2_brick"},
+             {"r2box", "g2_sword", "g2r2box/area2", "g2r2box", 20, "g2_brick", true},
              {"r3jin", "g2_gin", "g2r3jin/area2", "g2r3jin", 10, "g2_chalk"},
              {"r4zutai", "g2_maya", "g2_r4zutai/area2", "g2_r4zutai", 3, "g2_key1"},
          }) {
@@ -211,6 +212,11 @@ TEST(Level2Animations, LeftHalfwayTheyRestartFromRestAndOnceTakenEndEmpty) {
         p.pick(prize);
         EXPECT_TRUE(p.r().found(c.prize));
         p.revisit(c.view);
+        if (c.staysOpen) {
+            EXPECT_EQ(p.frame(c.clip), c.last) << "open, as it was left";
+            EXPECT_FALSE(p.shown(prize)) << "with nothing to take";
+            continue;
+        }
         p.click(c.start);
         p.g.frames(c.last);
         EXPECT_EQ(p.frame(c.clip), c.last) << "the animation plays again";
@@ -569,11 +575,20 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
              {"r1",
               {{"g2_r1/mill", "open"},    // the handle in, the compass taken from its drawer
                {"g2_r1/hand", "turned"},  // the hand that gave up the prism stays turned
-               {"g2_r1/prism", "prism"},
+               // The capsule out: the levers stay up and the compartment open.
+               {"g2_r1/prism", "up"},
+               {"g2_r1/lever1", "up"},
+               {"g2_r1/lever4", "up"},
+               {"g2_r1/compartment", "open"},
                {"g2_r1/stone", "empty"},
                {"g2_r1/lock", "open"},
                {"g2_r1/slab", "chalked"}}},
-             {"r2", {{"g2_r2/spire", "spire"}, {"g2_r2/chest", "sword"}, {"g2_r2/niche", "empty"}}},
+             {"r2",
+              {{"g2_r2/spire", "spire"},
+               {"g2_r2/chest", "sword"},
+               {"g2_r2/lid", "open"},  // the brick out: the lid stays up
+               {"g2_r2/niche", "empty"},
+               {"g2_r2/shutter", "shut"}}},  // a spring shutter: up only while it is held
              {"r3", {{"g2r3/press", "gin"}}},
              {"r4",
               {{"g2r4/stand", "compass"},

@@ -62,6 +62,17 @@ TEST(Level2Things, EachShowsTheStateItsObjectIsIn) {
              {"g2_niche", used({"g2_t"}), "hand"},
              {"g2_niche", [](InLevel2& p) { p.usedUp("g2_t"), p.give("g2_hand"); }, "empty"},
              {"g2_chestlock", used({"g2_sword"}), "sword"},
+             // The chest's lid, the levers and their compartment: shut and down between
+             // visits, open and up for good once their item is out.
+             {"g2_chestlid", used({"g2_sword"}), "shut"},
+             {"g2_chestlid", used({"g2_sword", "g2_brick"}), "open"},
+             {"g2_lever3", used({"g2_5leng"}), "down"},
+             {"g2_lever3", found("g2_bang"), "up"},
+             {"g2_prismlever", used({"g2_5leng"}), "prism"},
+             {"g2_prismlever", used({"g2_5leng", "g2_bang"}), "up"},
+             {"g2_compartment", used({"g2_5leng"}), "shut"},
+             {"g2_compartment", found("g2_bang"), "open"},
+             {"g2_shutter", used({}), "shut"},
              {"g2_numlock", used({}), "dark"},
              {"g2_numlock", [](InLevel2& p) { p.r().sbox_lt = 1; }, "lit"},
              {"g2_numlock", [](InLevel2& p) { p.r().sbox_lt = 1, p.r().g2r4box_op = 1; }, "open"},

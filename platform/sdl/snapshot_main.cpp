@@ -193,7 +193,8 @@ class Snapshots {
             shot(std::string("level1_") + wall + "_midway");
         }
     }
-    // Chamber II: the sword box with its lid up, the brick inside.
+    // Chamber II: the sword box with its lid up, the brick inside; the window's shutter held
+    // up; the levers in their order, the compartment open with the capsule.
     void level2Steps() {
         use("g2_sword");
         game_.root().item("g2_brick")->finds = 0;
@@ -201,6 +202,15 @@ class Snapshots {
         click("mg2/g2r2box/area2");
         game_.frames(24);
         shot("level2_r2box_open");
+        showView("r2win");
+        click("mg2/g2r2win/area1");
+        game_.frames(2);
+        shot("level2_r2win_open");
+        use("g2_5leng");
+        showView("r1top");
+        for (int z : {4, 1, 3, 2}) click("mg2/g2r1topge/z" + std::to_string(z) + "/area");
+        game_.frames(2);
+        shot("level2_r1top_open");
     }
     // Chamber III halfway: the looks between a close-up's start and its end, and the walls
     // that must show them.
