@@ -653,7 +653,7 @@ TEST_F(Level2Puzzles, TheWordlessNoAnswersWhereAPlaceSaysNothingToTheSelectedIte
              {"the millstone's drawer", "r1mo", {590, 540}},
              {"the chest's lid before the sword", "r2box", {590, 300}},
              {"the chest's lock", "r2box", {590, 480}},
-             {"the pedestal's hole", "r2t1", {510, 170}},
+             {"the pedestal's hole", "r2t1", {590, 345}},
              {"the trapdoor and its ring", "r4floor", {590, 500}},
              {"the basin", "r4zutai", {590, 200}},
              {"the lock's lamp", "r4box", {590, 480}},
