@@ -346,6 +346,28 @@ TEST_F(Level2Puzzles, SwitchesWaitForThePrismAndStartOffOnEveryVisit) {
     EXPECT_FALSE(shown("g2r1topge/ct/g2_bang"));
 }
 
+// The pillar's close-up draws the hatch above it: a click on the hatch, shut or open with
+// the hand in it, opens the hatch's close-up; the crank's knob and its box turn the crank.
+TEST(Level2PillarCloseUp, TheHatchOpensItsCloseUpAndTheGearBoxTurnsTheCrank) {
+    for (bool spire : {false, true}) {
+        SCOPED_TRACE(spire ? "the spire placed" : "at the start");
+        InLevel2 p;
+        if (spire) p.usedUp("g2_t");
+        p.visit("r2t1");
+        Rect gearBox = p.g.find("mg2/g2r2t1/t/area1")->stageBounds();
+        Point knob{gearBox.center().x + gearBox.w * 0.34, gearBox.center().y};
+        for (Point at : {gearBox.center(), knob})
+            EXPECT_EQ(p.g.stage->clickTargetAt(at), p.g.find("mg2/g2r2t1/t/area1"))
+                << "at " << at.x << ", " << at.y;
+        Point hatch = p.g.find("mg2/g2r2t1/niche")->stageBounds().center();
+        p.g.stage->pointerDown(hatch);
+        p.g.stage->pointerUp(hatch);
+        EXPECT_EQ(p.g.view(), "r2t2");
+        p.click("arrowdown");
+        EXPECT_EQ(p.g.view(), "r2");
+    }
+}
+
 TEST_F(Level2Puzzles, TheMechanismMovesTheViewOnOnlyTheFirstTime) {
     visit("r2t2");
     EXPECT_EQ(frame("g2r2t2"), 1) << "nothing to take before the spire";
@@ -676,5 +698,26 @@ TEST_F(Level2Puzzles, TheWordlessNoAnswersWhereAPlaceSaysNothingToTheSelectedIte
         EXPECT_TRUE(no->shaking());
         EXPECT_EQ(p.message(), "");
         EXPECT_EQ(p.g.view(), c.view);
+    }
+}
+
+// The brick's close-up shows the exit door's edge with its lock: the key opens the door there
+// as on the wall, both show it open, and either doorway leads out.
+TEST(Level2Door, TheWallAndTheBrickCloseUpShowOneDoor) {
+    for (bool fromWall : {true, false}) {
+        SCOPED_TRACE(fromWall ? "key used on the wall" : "key used close up");
+        InLevel2 p;
+        p.give("g2_doorkey");
+        p.visit(fromWall ? "r4" : "r4brick");
+        p.select("g2_doorkey");
+        p.click(fromWall ? "g2r4/area1" : "g2mc_brick/keyhole");
+        EXPECT_EQ(p.message(), Langs::text(72));
+        for (const char* view : {"r4brick", "r4"}) {
+            p.visit(view);
+            EXPECT_TRUE(p.shows(view == std::string("r4") ? "g2r4/door" : "door", "open")) << view;
+        }
+        p.visit(fromWall ? "r4brick" : "r4");
+        p.click(fromWall ? "g2mc_brick/doorop" : "g2r4/doorop");
+        EXPECT_EQ(p.r().currentFrame(), MainGame::levelFrame(3));
     }
 }

@@ -97,6 +97,7 @@ void registerLevel2Things(ThingStates& t) {
               });
     t.add("g2_stand", [](const MainGame& r) { return r.usedUp("g2_maya") ? "compass" : "empty"; });
     t.add("g2_floordoor", [](const MainGame& r) { return r.usedUp("g2_hole") ? "open" : "shut"; });
+    t.add("g2_door", [](const MainGame& r) { return r.usedUp("g2_doorkey") ? "open" : "shut"; });
     t.add("g2_darkbrick",
           [](const MainGame& r) { return r.usedUp("g2_brick") ? "broken" : "whole"; });
 }
