@@ -194,7 +194,8 @@ class Snapshots {
         }
     }
     // Chamber II: the sword box with its lid up, the brick inside; the window's shutter held
-    // up; the levers in their order, the compartment open with the capsule.
+    // up; the levers in their order, the compartment open with the capsule; the items shown
+    // where they lie.
     void level2Steps() {
         use("g2_sword");
         game_.root().item("g2_brick")->finds = 0;
@@ -211,6 +212,20 @@ class Snapshots {
         for (int z : {4, 1, 3, 2}) click("mg2/g2r1topge/z" + std::to_string(z) + "/area");
         game_.frames(2);
         shot("level2_r1top_open");
+        // Where the key, the pyramid and the door key lie once shown, before they are taken.
+        use("g2_maya");
+        showView("r4zutai");
+        click("mg2/g2_r4zutai/area2");
+        game_.frames(2);
+        shot("level2_r4zutai_key");
+        use("g2_hole");
+        showView("r4floor");
+        shot("level2_r4floor_pyramid");
+        use("g2_brick");
+        showView("r4brick");
+        click("mg2/g2mc_brick/area1");
+        game_.frames(30);
+        shot("level2_r4brick_key");
     }
     // Chamber III halfway: the looks between a close-up's start and its end, and the walls
     // that must show them.
