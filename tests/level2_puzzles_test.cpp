@@ -190,7 +190,7 @@ TEST(Level2Animations, LeftHalfwayTheyRestartFromRestAndOnceTakenEndEmpty) {
              {"r1mo", "g2_wood", "g2_r1mo/area2", "g2_r1mo", 25, "g2_maya"},
              {"r1bilu", "g2_hand", "g2r1bilu/tn/area2", "g2r1bilu/tn", 33, "g2_5leng"},
              {"r2box", "g2_sword", "g2r2box/area2", "g2r2box", 20, "g2_brick", true},
-             {"r3jin", "g2_gin", "g2r3jin/area2", "g2r3jin", 10, "g2_chalk"},
+             {"r3jin", "g2_gin", "g2r3jin/area2", "g2r3jin", 10, "g2_chalk", true},
              {"r4zutai", "g2_maya", "g2_r4zutai/area2", "g2_r4zutai", 3, "g2_key1"},
          }) {
         SCOPED_TRACE(c.view);
@@ -610,8 +610,8 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
                {"g2_r2/chest", "sword"},
                {"g2_r2/lid", "open"},  // the brick out: the lid stays up
                {"g2_r2/niche", "empty"},
-               {"g2_r2/shutter", "shut"}}},  // a spring shutter: up only while it is held
-             {"r3", {{"g2r3/press", "gin"}}},
+               {"g2_r2/shutter", "shut"}}},        // a spring shutter: up only while it is held
+             {"r3", {{"g2r3/press", "pressed"}}},  // the chalk out: the pyramid rests, no glint
              {"r4",
               {{"g2r4/stand", "compass"},
                {"g2r4/box", "open"},

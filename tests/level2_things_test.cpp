@@ -88,6 +88,9 @@ TEST(Level2Things, EachShowsTheStateItsObjectIsIn) {
              {"g2_knob1", used({"g2_tongs"}), "5"},
              {"g2_knob3", used({"g2_tongs"}), "13"},
              {"g2_knob3", used({"g2_tongs", "g2_bang"}), "1"},
+             // Placed, the pyramid glints until it is pressed for the chalk.
+             {"g2_press", used({"g2_gin"}), "gin"},
+             {"g2_press", [](InLevel2& p) { p.usedUp("g2_gin"), p.give("g2_chalk"); }, "pressed"},
              {"g2_floordoor", used({"g2_hole"}), "open"},
              {"g2_darkbrick", used({}), "whole"},
              {"g2_darkbrick", used({"g2_brick"}), "broken"},

@@ -70,7 +70,11 @@ void registerLevel2Things(ThingStates& t) {
     t.add("g2_chestlock",
           [](const MainGame& r) { return r.usedUp("g2_sword") ? "sword" : "empty"; });
 
-    t.add("g2_press", [](const MainGame& r) { return r.usedUp("g2_gin") ? "gin" : "empty"; });
+    // Placed, the pyramid glints at its top until pressed down for the chalk; then it rests.
+    t.add("g2_press", [](const MainGame& r) {
+        if (!r.usedUp("g2_gin")) return "empty";
+        return r.found("g2_chalk") ? "pressed" : "gin";
+    });
 
     t.add("g2_numlock", [](const MainGame& r) {
         if (r.g2r4box_op == 1) return "open";

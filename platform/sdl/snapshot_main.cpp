@@ -226,6 +226,9 @@ class Snapshots {
         click("mg2/g2mc_brick/area1");
         game_.frames(30);
         shot("level2_r4brick_key");
+        use("g2_gin");
+        showView("r3jin");
+        shot("level2_r3jin_placed");
     }
     // Chamber III halfway: the looks between a close-up's start and its end, and the walls
     // that must show them.
