@@ -184,12 +184,13 @@ TEST(Level2Animations, LeftHalfwayTheyRestartFromRestAndOnceTakenEndEmpty) {
         std::string view, item, start, clip;  // the click that starts it; the clip that plays
         int last;
         std::string prize;
+        bool staysOpen = false;  // once the prize is taken, later visits open on the last frame
     };
     for (const Case& c : std::vector<Case>{
              {"r1mo", "g2_wood", "g2_r1mo/area2", "g2_r1mo", 25, "g2_maya"},
              {"r1bilu", "g2_hand", "g2r1bilu/tn/area2", "g2r1bilu/tn", 33, "g2_5leng"},
-             {"r2box", "g2_sword", "g2r2box/area2", "g2r2box", 20, "g2_brick"},
-             {"r3jin", "g2_gin", "g2r3jin/area2", "g2r3jin", 10, "g2_chalk"},
+             {"r2box", "g2_sword", "g2r2box/area2", "g2r2box", 20, "g2_brick", true},
+             {"r3jin", "g2_gin", "g2r3jin/area2", "g2r3jin", 10, "g2_chalk", true},
              {"r4zutai", "g2_maya", "g2_r4zutai/area2", "g2_r4zutai", 3, "g2_key1"},
          }) {
         SCOPED_TRACE(c.view);
@@ -211,6 +212,11 @@ TEST(Level2Animations, LeftHalfwayTheyRestartFromRestAndOnceTakenEndEmpty) {
         p.pick(prize);
         EXPECT_TRUE(p.r().found(c.prize));
         p.revisit(c.view);
+        if (c.staysOpen) {
+            EXPECT_EQ(p.frame(c.clip), c.last) << "open, as it was left";
+            EXPECT_FALSE(p.shown(prize)) << "with nothing to take";
+            continue;
+        }
         p.click(c.start);
         p.g.frames(c.last);
         EXPECT_EQ(p.frame(c.clip), c.last) << "the animation plays again";
@@ -338,6 +344,28 @@ TEST_F(Level2Puzzles, SwitchesWaitForThePrismAndStartOffOnEveryVisit) {
     revisit("r1top");
     for (int z : {4, 1, 3, 2}) click("g2r1topge/z" + std::to_string(z) + "/area");
     EXPECT_FALSE(shown("g2r1topge/ct/g2_bang"));
+}
+
+// The pillar's close-up draws the hatch above it: a click on the hatch, shut or open with
+// the hand in it, opens the hatch's close-up; the crank's knob and its box turn the crank.
+TEST(Level2PillarCloseUp, TheHatchOpensItsCloseUpAndTheGearBoxTurnsTheCrank) {
+    for (bool spire : {false, true}) {
+        SCOPED_TRACE(spire ? "the spire placed" : "at the start");
+        InLevel2 p;
+        if (spire) p.usedUp("g2_t");
+        p.visit("r2t1");
+        Rect gearBox = p.g.find("mg2/g2r2t1/t/area1")->stageBounds();
+        Point knob{gearBox.center().x + gearBox.w * 0.34, gearBox.center().y};
+        for (Point at : {gearBox.center(), knob})
+            EXPECT_EQ(p.g.stage->clickTargetAt(at), p.g.find("mg2/g2r2t1/t/area1"))
+                << "at " << at.x << ", " << at.y;
+        Point hatch = p.g.find("mg2/g2r2t1/niche")->stageBounds().center();
+        p.g.stage->pointerDown(hatch);
+        p.g.stage->pointerUp(hatch);
+        EXPECT_EQ(p.g.view(), "r2t2");
+        p.click("arrowdown");
+        EXPECT_EQ(p.g.view(), "r2");
+    }
 }
 
 TEST_F(Level2Puzzles, TheMechanismMovesTheViewOnOnlyTheFirstTime) {
@@ -569,12 +597,21 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
              {"r1",
               {{"g2_r1/mill", "open"},    // the handle in, the compass taken from its drawer
                {"g2_r1/hand", "turned"},  // the hand that gave up the prism stays turned
-               {"g2_r1/prism", "prism"},
+               // The capsule out: the levers stay up and the compartment open.
+               {"g2_r1/prism", "up"},
+               {"g2_r1/lever1", "up"},
+               {"g2_r1/lever4", "up"},
+               {"g2_r1/compartment", "open"},
                {"g2_r1/stone", "empty"},
                {"g2_r1/lock", "open"},
                {"g2_r1/slab", "chalked"}}},
-             {"r2", {{"g2_r2/spire", "spire"}, {"g2_r2/chest", "sword"}, {"g2_r2/niche", "empty"}}},
-             {"r3", {{"g2r3/press", "gin"}}},
+             {"r2",
+              {{"g2_r2/spire", "spire"},
+               {"g2_r2/chest", "sword"},
+               {"g2_r2/lid", "open"},  // the brick out: the lid stays up
+               {"g2_r2/niche", "empty"},
+               {"g2_r2/shutter", "shut"}}},        // a spring shutter: up only while it is held
+             {"r3", {{"g2r3/press", "pressed"}}},  // the chalk out: the pyramid rests, no glint
              {"r4",
               {{"g2r4/stand", "compass"},
                {"g2r4/box", "open"},
@@ -638,7 +675,7 @@ TEST_F(Level2Puzzles, TheWordlessNoAnswersWhereAPlaceSaysNothingToTheSelectedIte
              {"the millstone's drawer", "r1mo", {590, 540}},
              {"the chest's lid before the sword", "r2box", {590, 300}},
              {"the chest's lock", "r2box", {590, 480}},
-             {"the pedestal's hole", "r2t1", {510, 170}},
+             {"the pedestal's hole", "r2t1", {590, 345}},
              {"the trapdoor and its ring", "r4floor", {590, 500}},
              {"the basin", "r4zutai", {590, 200}},
              {"the lock's lamp", "r4box", {590, 480}},
@@ -661,5 +698,26 @@ TEST_F(Level2Puzzles, TheWordlessNoAnswersWhereAPlaceSaysNothingToTheSelectedIte
         EXPECT_TRUE(no->shaking());
         EXPECT_EQ(p.message(), "");
         EXPECT_EQ(p.g.view(), c.view);
+    }
+}
+
+// The brick's close-up shows the exit door's edge with its lock: the key opens the door there
+// as on the wall, both show it open, and either doorway leads out.
+TEST(Level2Door, TheWallAndTheBrickCloseUpShowOneDoor) {
+    for (bool fromWall : {true, false}) {
+        SCOPED_TRACE(fromWall ? "key used on the wall" : "key used close up");
+        InLevel2 p;
+        p.give("g2_doorkey");
+        p.visit(fromWall ? "r4" : "r4brick");
+        p.select("g2_doorkey");
+        p.click(fromWall ? "g2r4/area1" : "g2mc_brick/keyhole");
+        EXPECT_EQ(p.message(), Langs::text(72));
+        for (const char* view : {"r4brick", "r4"}) {
+            p.visit(view);
+            EXPECT_TRUE(p.shows(view == std::string("r4") ? "g2r4/door" : "door", "open")) << view;
+        }
+        p.visit(fromWall ? "r4brick" : "r4");
+        p.click(fromWall ? "g2mc_brick/doorop" : "g2r4/doorop");
+        EXPECT_EQ(p.r().currentFrame(), MainGame::levelFrame(3));
     }
 }

@@ -62,6 +62,17 @@ TEST(Level2Things, EachShowsTheStateItsObjectIsIn) {
              {"g2_niche", used({"g2_t"}), "hand"},
              {"g2_niche", [](InLevel2& p) { p.usedUp("g2_t"), p.give("g2_hand"); }, "empty"},
              {"g2_chestlock", used({"g2_sword"}), "sword"},
+             // The chest's lid, the levers and their compartment: shut and down between
+             // visits, open and up for good once their item is out.
+             {"g2_chestlid", used({"g2_sword"}), "shut"},
+             {"g2_chestlid", used({"g2_sword", "g2_brick"}), "open"},
+             {"g2_lever3", used({"g2_5leng"}), "down"},
+             {"g2_lever3", found("g2_bang"), "up"},
+             {"g2_prismlever", used({"g2_5leng"}), "prism"},
+             {"g2_prismlever", used({"g2_5leng", "g2_bang"}), "up"},
+             {"g2_compartment", used({"g2_5leng"}), "shut"},
+             {"g2_compartment", found("g2_bang"), "open"},
+             {"g2_shutter", used({}), "shut"},
              {"g2_numlock", used({}), "dark"},
              {"g2_numlock", [](InLevel2& p) { p.r().sbox_lt = 1; }, "lit"},
              {"g2_numlock", [](InLevel2& p) { p.r().sbox_lt = 1, p.r().g2r4box_op = 1; }, "open"},
@@ -77,6 +88,9 @@ TEST(Level2Things, EachShowsTheStateItsObjectIsIn) {
              {"g2_knob1", used({"g2_tongs"}), "5"},
              {"g2_knob3", used({"g2_tongs"}), "13"},
              {"g2_knob3", used({"g2_tongs", "g2_bang"}), "1"},
+             // Placed, the pyramid glints until it is pressed for the chalk.
+             {"g2_press", used({"g2_gin"}), "gin"},
+             {"g2_press", [](InLevel2& p) { p.usedUp("g2_gin"), p.give("g2_chalk"); }, "pressed"},
              {"g2_floordoor", used({"g2_hole"}), "open"},
              {"g2_darkbrick", used({}), "whole"},
              {"g2_darkbrick", used({"g2_brick"}), "broken"},

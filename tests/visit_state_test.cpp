@@ -83,7 +83,14 @@ struct Row {
 const std::vector<Row>& rows() {
     auto used = [](const char* item) { return [item](InChamber& t) { t.usedUp(item); }; };
     auto given = [](const char* item) { return [item](InChamber& t) { t.give(item); }; };
+    const Act levers4132 = clicks(
+        {"g2r1topge/z4/area", "g2r1topge/z1/area", "g2r1topge/z3/area", "g2r1topge/z2/area"});
     static const std::vector<Row> r = {
+        {2, "g2_shutter", nullptr, "r2win", clicks({"g2r2win/area1"}), "up", "shut"},
+        {2, "g2_chestlid", used("g2_sword"), "r2box", clicks({"g2r2box/area2"}), "open", "shut"},
+        {2, "g2_lever1", used("g2_5leng"), "r1top", levers4132, "up", "down"},
+        {2, "g2_prismlever", used("g2_5leng"), "r1top", levers4132, "up", "prism"},
+        {2, "g2_compartment", used("g2_5leng"), "r1top", levers4132, "open", "shut"},
         {3, "g3_crossniche", used("g3_szbtn"), "r1-wall", clicks({"g3_r1wall/szbtn"}), "open",
          "cross"},
         {3, "g3_birdhouse", used("g3_ying"), "r2-house", clicks({"g3_r2house/area2"}), "open",

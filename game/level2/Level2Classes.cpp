@@ -86,7 +86,8 @@ void registerLevel2Classes(ClassRegistry& r) {
     r.add<g2r4box>("g2r4box", plus(numbered("t", 4, "1", "t"), {{"g2_hole", "2"}}));
     r.add<g2r4floor>("g2r4floor", {{"area1", "1"}, {"hoemv", "1"}, {"g2_gin", "2"}});
     r.add<g2_hoemv>("g2_hoemv");
-    r.add<g2mc_brick>("g2mc_brick", {{"area1", "1"}, {"g2_doorkey", "25"}});
+    r.add<g2mc_brick>("g2mc_brick",
+                      {{"area1", "1"}, {"g2_doorkey", "25"}, {"keyhole", ""}, {"doorop", ""}});
 }
 
 }  // namespace fc

@@ -25,4 +25,10 @@ void Level2Clip::placeThenPlay(const std::string& item, int lang, int last,
     placeThenPress("area1", item, lang, "area2", 3);
 }
 
+void Level2Clip::exitDoor(const std::string& keyhole, const std::string& doorway) {
+    showIf(doorway, used("g2_doorkey"));
+    useItemOn(keyhole, "g2_doorkey", 72, [this, doorway] { showIf(doorway, true); });
+    at(doorway).setOnClick([this] { root().levelExit(2); });
+}
+
 }  // namespace fc

@@ -24,6 +24,9 @@ class Level2Clip : public PuzzleClip {
     // Frame 1 takes `item` at `area1` (message `lang`); then `area2` of frame 2 plays on from
     // frame 3 to `last`, where the clip holds and offers `prize`.
     void placeThenPlay(const std::string& item, int lang, int last, const std::string& prize);
+    // The exit door (a thing) where this view shows its lock: the door key at `keyhole` opens
+    // it, and then `doorway` (shown from then on) leads out of the chamber.
+    void exitDoor(const std::string& keyhole, const std::string& doorway);
 };
 
 }  // namespace fc

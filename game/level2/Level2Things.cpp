@@ -4,6 +4,7 @@
 
 #include "MainGame.h"
 #include "ThingStates.h"
+#include "g2r1topge.h"
 
 namespace fc {
 
@@ -27,8 +28,22 @@ void registerLevel2Things(ThingStates& t) {
         if (!r.usedUp("g2_hand")) return "empty";
         return r.found("g2_5leng") ? "turned" : "hand";
     });
-    t.add("g2_prismlever",
-          [](const MainGame& r) { return r.usedUp("g2_5leng") ? "prism" : "empty"; });
+    // The levers and the compartment show the visit of their panel; with the capsule out they
+    // stay as it left them: all up, the compartment open.
+    auto leverUp = [](const MainGame& r, int n) {
+        return r.found("g2_bang") || g2r1topge::leverUp(r.visit().of("g2r1topge"), n);
+    };
+    for (int n : {1, 3, 4})
+        t.add("g2_lever" + std::to_string(n),
+              [leverUp, n](const MainGame& r) { return leverUp(r, n) ? "up" : "down"; });
+    t.add("g2_prismlever", [leverUp](const MainGame& r) {
+        if (!r.usedUp("g2_5leng")) return "empty";
+        return leverUp(r, 2) ? "up" : "prism";
+    });
+    t.add("g2_compartment", [](const MainGame& r) {
+        return r.found("g2_bang") || g2r1topge::compartmentOpen(r.visit().of("g2r1topge")) ? "open"
+                                                                                           : "shut";
+    });
     t.add("g2_lockbox", [](const MainGame& r) { return r.usedUp("g2_key1") ? "open" : "closed"; });
     t.add("g2_chalkslab",
           [](const MainGame& r) { return r.usedUp("g2_chalk") ? "chalked" : "blank"; });
@@ -47,10 +62,19 @@ void registerLevel2Things(ThingStates& t) {
         if (!r.usedUp("g2_t")) return "shut";
         return r.found("g2_hand") ? "empty" : "hand";
     });
+    t.add("g2_shutter",
+          [](const MainGame& r) { return r.visit().did("g2r2win", "up") ? "up" : "shut"; });
+    t.add("g2_chestlid", [](const MainGame& r) {
+        return r.found("g2_brick") || r.visit().did("g2r2box", "opened") ? "open" : "shut";
+    });
     t.add("g2_chestlock",
           [](const MainGame& r) { return r.usedUp("g2_sword") ? "sword" : "empty"; });
 
-    t.add("g2_press", [](const MainGame& r) { return r.usedUp("g2_gin") ? "gin" : "empty"; });
+    // Placed, the pyramid glints at its top until pressed down for the chalk; then it rests.
+    t.add("g2_press", [](const MainGame& r) {
+        if (!r.usedUp("g2_gin")) return "empty";
+        return r.found("g2_chalk") ? "pressed" : "gin";
+    });
 
     t.add("g2_numlock", [](const MainGame& r) {
         if (r.g2r4box_op == 1) return "open";
@@ -77,6 +101,7 @@ void registerLevel2Things(ThingStates& t) {
               });
     t.add("g2_stand", [](const MainGame& r) { return r.usedUp("g2_maya") ? "compass" : "empty"; });
     t.add("g2_floordoor", [](const MainGame& r) { return r.usedUp("g2_hole") ? "open" : "shut"; });
+    t.add("g2_door", [](const MainGame& r) { return r.usedUp("g2_doorkey") ? "open" : "shut"; });
     t.add("g2_darkbrick",
           [](const MainGame& r) { return r.usedUp("g2_brick") ? "broken" : "whole"; });
 }

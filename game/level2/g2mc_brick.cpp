@@ -8,6 +8,7 @@ constexpr int kBroken = 25;
 
 void g2mc_brick::setup() {
     holdAtEnd(kBroken, "g2_doorkey");
+    exitDoor("keyhole", "doorop");
     // Once broken, the brick (a thing) shows the hole on every visit; a click looks into it.
     if (used("g2_brick"))
         at("area1").setOnClick([this] { gotoAndStop(kBroken); });

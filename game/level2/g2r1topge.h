@@ -1,4 +1,6 @@
-// Close-up of the four switches: the prism is the second; 4, 1, 3, 2 opens the compartment.
+// Close-up of the four levers: the prism is the second's knob; 4, 1, 3, 2 opens the
+// compartment. The levers drop back and the compartment shuts once the panel is left, until
+// the capsule is out: then they stay up and it stays open.
 #pragma once
 
 #include <array>
@@ -9,14 +11,22 @@
 namespace fc {
 
 class g2r1topge : public PuzzleClip {
+  public:
+    // What a visit did, as proposed: a 'u' or 'd' for each lever, then "o" once the
+    // compartment is open.
+    static std::string visitOf(const std::array<bool, 4>& up, bool open);
+    static bool leverUp(const std::string& visit, int n);
+    static bool compartmentOpen(const std::string& visit);
+
   protected:
     void setup() override;
 
   private:
     void toggle(int n);
 
-    // Switch states of this visit (1 off, 2 on) and the record of the presses.
-    std::array<int, 4> z_i{1, 1, 1, 1};
+    // Lever states of this visit and the record of the presses.
+    std::array<bool, 4> up_{};
+    bool open_ = false;
     std::string cks_s = "a";
 };
 

@@ -1,4 +1,4 @@
-// Close-up of the high window: its shutter opens on the four-digit code.
+// Close-up of the high window: its spring shutter, held up, shows the four-digit code.
 #pragma once
 
 #include "PuzzleClip.h"

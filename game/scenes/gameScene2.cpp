@@ -21,6 +21,9 @@ const ViewMap& gameScene2::levelMap() {
                 m.parentOf[label] = wall;
             }
         }
+        // The hatch seen above the pillar opens the hatch's own close-up; its down arrow leads
+        // to the wall, as after the mechanism's first run.
+        m.hotspots["r2t1"].push_back({"r2t1hatch", "r2t2"});
         m.setsCurRoom = {"r2t2"};
         return m;
     }();

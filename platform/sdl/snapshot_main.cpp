@@ -224,7 +224,9 @@ class Snapshots {
             shot(std::string("level1_") + wall + "_midway");
         }
     }
-    // Chamber II: the sword box with its lid up, the brick inside.
+    // Chamber II: the sword box with its lid up, the brick inside; the window's shutter held
+    // up; the levers in their order, the compartment open with the capsule; the items shown
+    // where they lie.
     void level2Steps() {
         use("g2_sword");
         game_.root().item("g2_brick")->finds = 0;
@@ -232,6 +234,32 @@ class Snapshots {
         click("mg2/g2r2box/area2");
         game_.frames(24);
         shot("level2_r2box_open");
+        showView("r2win");
+        click("mg2/g2r2win/area1");
+        game_.frames(2);
+        shot("level2_r2win_open");
+        use("g2_5leng");
+        showView("r1top");
+        for (int z : {4, 1, 3, 2}) click("mg2/g2r1topge/z" + std::to_string(z) + "/area");
+        game_.frames(2);
+        shot("level2_r1top_open");
+        // Where the key, the pyramid and the door key lie once shown, before they are taken.
+        use("g2_maya");
+        showView("r4zutai");
+        click("mg2/g2_r4zutai/area2");
+        game_.frames(2);
+        shot("level2_r4zutai_key");
+        use("g2_hole");
+        showView("r4floor");
+        shot("level2_r4floor_pyramid");
+        use("g2_brick");
+        showView("r4brick");
+        click("mg2/g2mc_brick/area1");
+        game_.frames(30);
+        shot("level2_r4brick_key");
+        use("g2_gin");
+        showView("r3jin");
+        shot("level2_r3jin_placed");
     }
     // Chamber III halfway: the looks between a close-up's start and its end, and the walls
     // that must show them.
