@@ -24,6 +24,19 @@ async function setUp() {
   return {server, browser, close: () => Promise.all([browser.close(), server.close()])};
 }
 
+// One browser and server for a test, a context made with `contextOptions`, and a player that
+// has opened the page and sees its first frame.
+async function openPage(t, contextOptions = {viewport: {width: 1280, height: 720}},
+                        playerOptions = {}) {
+  const env = await setUp();
+  t.after(env.close);
+  const context = await env.browser.newContext(contextOptions);
+  const page = await context.newPage();
+  const p = new Player(page, env.server.url, playerOptions);
+  await p.open();
+  return {env, context, page, p};
+}
+
 class Player {
   constructor(page, url, {touch = false} = {}) {
     this.page = page;
@@ -154,4 +167,4 @@ async function visitThenGoOffline(page, server) {
   await page.waitForFunction(drawn, null, {timeout: TIMEOUT});
 }
 
-module.exports = {setUp, launch, Player, TIMEOUT, WEB_DIR, visitThenGoOffline};
+module.exports = {setUp, openPage, launch, Player, TIMEOUT, WEB_DIR, visitThenGoOffline};

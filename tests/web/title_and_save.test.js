@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const {setUp, Player} = require('./game');
+const {setUp, openPage, Player} = require('./game');
 const {enterAndPickTheKey} = require('./chamber1');
 
 test('title, start, a pickup into the bar, and the save after a reload', async (t) => {
@@ -78,12 +78,7 @@ test('the canvas is sharp at the pixel ratio and the stage letterboxed in any wi
 });
 
 test('the shipped pages open in a new tab; the fullscreen button fills the screen', async (t) => {
-  const env = await setUp();
-  t.after(env.close);
-  const context = await env.browser.newContext({viewport: {width: 1280, height: 720}});
-  const page = await context.newPage();
-  const p = new Player(page, env.server.url);
-  await p.open();
+  const {context, page, p} = await openPage(t);
 
   const opened = async (clip) => {
     const [tab] = await Promise.all([context.waitForEvent('page'), p.click(clip)]);

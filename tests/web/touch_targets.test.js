@@ -6,7 +6,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const {setUp, Player} = require('./game');
+const {openPage} = require('./game');
 const {enterAndPickTheKey, pick, wall, open} = require('./chamber1');
 
 const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, hasTouch: true,
@@ -14,12 +14,7 @@ const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, hasTou
 
 test('a phone: controls take taps a finger width off their middle, and the popup reads',
      async (t) => {
-  const env = await setUp();
-  t.after(env.close);
-  const context = await env.browser.newContext(PHONE);
-  const page = await context.newPage();
-  const p = new Player(page, env.server.url, {touch: true});
-  await p.open();
+  const {page, p} = await openPage(t, PHONE, {touch: true});
   await p.click('startbtn');
   await p.waitRootFrame(3);
   await p.click('mc_levels/l1');
@@ -79,12 +74,7 @@ async function tapsAround(p, clip, r) {
 
 test('a phone: the bar in pages of slots, its page and zoom buttons, the marks button and ' +
      'the menu\'s links take taps a finger width off their middle', async (t) => {
-  const env = await setUp();
-  t.after(env.close);
-  const context = await env.browser.newContext(PHONE);
-  const page = await context.newPage();
-  const p = new Player(page, env.server.url, {touch: true});
-  await p.open();
+  const {context, page, p} = await openPage(t, PHONE, {touch: true});
   await p.click('startbtn');
   await p.waitRootFrame(3);
   await enterAndPickTheKey(p);
@@ -138,12 +128,7 @@ test('a phone: the bar in pages of slots, its page and zoom buttons, the marks b
 });
 
 test('a desktop mouse: the bar, its zoom button and its links stay as they were', async (t) => {
-  const env = await setUp();
-  t.after(env.close);
-  const context = await env.browser.newContext({viewport: {width: 1280, height: 720}});
-  const page = await context.newPage();
-  const p = new Player(page, env.server.url);
-  await p.open();
+  const {page, p} = await openPage(t);
   await p.click('startbtn');
   await p.waitRootFrame(3);
   await enterAndPickTheKey(p);
