@@ -245,6 +245,10 @@ class Snapshots {
         click("mg4/g4_r2tanin/btn");
         game_.frames(12);
         shot("level4_r2-taninner_digits");
+        use("g4_mallet");
+        showView("r1-floor");
+        click("mg4/g4_r1floor/area2");
+        shot("level4_r1-floor_open");
         use("g4_yhandle");
         showView("r2-chick");
         event([&] { game_.find("mg4/g4_r2chick/ct")->setVisible(true); });
