@@ -253,6 +253,13 @@ class Snapshots {
         showView("r2-chick");
         event([&] { game_.find("mg4/g4_r2chick/ct")->setVisible(true); });
         shot("level4_r2-chick_open");
+        // The stick held over toward a pressed arrow.
+        for (const char* pad : {"area1", "area2"}) {
+            click(std::string("mg4/g4_r2chick/") + pad);
+            game_.frames(6);
+            shot(std::string("level4_r2-chick_") + pad);
+            game_.frames(20);
+        }
         use("g4_halfy");
         showView("r3-xdesk");
         click("mg4/g4_r3xdesk/area2");
