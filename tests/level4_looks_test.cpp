@@ -160,3 +160,35 @@ TEST_F(Level4Looks, EachArrowTiltsTheOwlsStickTowardItForAMomentClearOfTheArrows
         EXPECT_NEAR(ball().y, rest.y, 0.01) << c.arrow << ": back at rest";
     }
 }
+
+// A wall's hotspot takes the clicks on all it stands for: the desk's on the dome standing on
+// it and on its empty groove as well as on the desk itself.
+TEST_F(Level4Looks, AWallsHotspotCoversWhatStandsOnTheThingItOpens) {
+    struct Case {
+        const char* what;
+        const char* usedUp;  // "" for nothing
+        const char* wall;
+        const char* hotspot;
+        std::vector<Point> drawn;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the desk's empty groove", "", "r3", "r3xdesk", {{590, 450}, {560, 470}, {620, 470}}},
+             {"the dome on the desk",
+              "g4_halfy",
+              "r3",
+              "r3xdesk",
+              {{590, 445}, {560, 465}, {620, 465}}},
+         }) {
+        InLevel4 p;
+        if (*c.usedUp) {
+            p.give(c.usedUp);
+            p.r().consume_item(c.usedUp);
+        }
+        p.visit(c.wall);
+        Clip* hotspot = p.g.find(std::string("mg4/") + c.hotspot);
+        ASSERT_NE(hotspot, nullptr) << c.hotspot;
+        for (Point at : c.drawn)
+            EXPECT_EQ(p.g.stage->clickTargetAt(at), hotspot)
+                << c.what << " at " << at.x << "," << at.y;
+    }
+}
