@@ -43,6 +43,8 @@ const std::vector<ThingCase>& thingCases() {
          "owlwing", "open"},
         {"the stone freed", [](InLevel4& p) { p.give("g4_stone"); }, "r2", "nook", "r2-tan", "nook",
          "empty"},
+        {"the chest's code panel down in its lid", [](InLevel4&) {}, "r2", "g4_r2/panel", "r2-tan",
+         "g4_r2tan/panel", "down"},
         {"the owl's stick fitted", [](InLevel4& p) { use(p, "g4_yhandle"); }, "r2", "owlstick",
          "r2-chick", "g4_r2chick/owlstick", "stick"},
         {"the owl's plaque emptied", [](InLevel4& p) { p.give("g4_metalstick"); }, "r2",
