@@ -163,7 +163,7 @@ TEST_F(Level4Locks, TheJoystickMovesItsStickAndForgetsEverythingButTheHandleOnLe
     for (int d = 1; d <= 4; ++d) {
         tap("g4_r2chick/area" + std::to_string(d));
         EXPECT_EQ(g.find("mg4/g4_r2chick/owlstick/stick")->currentLabel(), labels[d - 1]);
-        g.frames(8);
+        g.frames(14);  // tilted, held a moment, back
         EXPECT_FALSE(g.find("mg4/g4_r2chick/owlstick/stick")->playing()) << "back at rest";
     }
     moves("32341");

@@ -1,7 +1,9 @@
 // What chamber IV draws against what it takes: the drawn parts of a press or a bolt take its
 // click, the way back stays clear, the walls show the cabinet's dials and the wall safe as the
-// close-ups left them.
+// close-ups left them, the owl's stick leans toward the arrow pressed.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "Level4Fixture.h"
 #include "SolvedLevels.h"
@@ -109,5 +111,84 @@ TEST_F(Level4Looks, TheFittedKnobTurnsAboutItsFacesMiddle) {
         Rect s = side->stageBounds();
         EXPECT_EQ(s.x, sideAtRest.x);
         EXPECT_EQ(s.y, sideAtRest.y);
+    }
+}
+
+// Each arrow of the owl's lock tilts the stick toward it, holds it there a moment and lets it
+// come back; at rest and tilted, the stick's ball stays clear of the four arrows.
+TEST_F(Level4Looks, EachArrowTiltsTheOwlsStickTowardItForAMomentClearOfTheArrows) {
+    give("g4_yhandle");
+    r().item("g4_yhandle")->puton = true;
+    visit("r2-chick");
+    Clip* joystick = g.find("mg4/g4_r2chick/owlstick/stick");
+    ASSERT_TRUE(joystick && !joystick->children().empty());
+    // The ball's middle and radius in the handle's own picture, and the radius of an arrow's
+    // round pad as drawn.
+    const Point ballMiddle{266.5, 102.1};
+    const double ballRadiusInPicture = 66.6, padRadius = 37.5;
+    auto handle = [&] { return joystick->children().front()->children().front()->stageMatrix(); };
+    auto ball = [&] { return handle().apply(ballMiddle); };
+    auto expectClearOfTheArrows = [&](const std::string& when) {
+        Point b = ball();
+        Matrix m = handle();
+        double ballRadius = ballRadiusInPicture * std::hypot(m.a, m.b);
+        for (int pad = 1; pad <= 4; ++pad) {
+            Rect p = g.find("mg4/g4_r2chick/area" + std::to_string(pad))->stageBounds();
+            EXPECT_GT(std::hypot(b.x - (p.x + p.w / 2), b.y - (p.y + p.h / 2)),
+                      padRadius + ballRadius)
+                << "the ball under arrow " << pad << ", " << when;
+        }
+    };
+    expectClearOfTheArrows("at rest");
+    const Point rest = ball();
+    struct Case {
+        const char* arrow;
+        double dx, dy;  // the way it points
+    };
+    for (const Case& c :
+         std::vector<Case>{{"area1", -1, 0}, {"area2", 0, -1}, {"area3", 1, 0}, {"area4", 0, 1}}) {
+        tap(std::string("g4_r2chick/") + c.arrow);
+        for (int frames : {3, 5}) {  // tilted, then still held
+            g.frames(frames);
+            Point b = ball();
+            EXPECT_GT((b.x - rest.x) * c.dx + (b.y - rest.y) * c.dy, 8)
+                << c.arrow << ": the ball toward the arrow, " << frames << " frames on";
+            expectClearOfTheArrows(std::string(c.arrow) + " pressed");
+        }
+        g.frames(10);
+        EXPECT_NEAR(ball().x, rest.x, 0.01) << c.arrow << ": back at rest";
+        EXPECT_NEAR(ball().y, rest.y, 0.01) << c.arrow << ": back at rest";
+    }
+}
+
+// A wall's hotspot takes the clicks on all it stands for: the desk's on the dome standing on
+// it and on its empty groove as well as on the desk itself.
+TEST_F(Level4Looks, AWallsHotspotCoversWhatStandsOnTheThingItOpens) {
+    struct Case {
+        const char* what;
+        const char* usedUp;  // "" for nothing
+        const char* wall;
+        const char* hotspot;
+        std::vector<Point> drawn;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the desk's empty groove", "", "r3", "r3xdesk", {{590, 450}, {560, 470}, {620, 470}}},
+             {"the dome on the desk",
+              "g4_halfy",
+              "r3",
+              "r3xdesk",
+              {{590, 445}, {560, 465}, {620, 465}}},
+         }) {
+        InLevel4 p;
+        if (*c.usedUp) {
+            p.give(c.usedUp);
+            p.r().consume_item(c.usedUp);
+        }
+        p.visit(c.wall);
+        Clip* hotspot = p.g.find(std::string("mg4/") + c.hotspot);
+        ASSERT_NE(hotspot, nullptr) << c.hotspot;
+        for (Point at : c.drawn)
+            EXPECT_EQ(p.g.stage->clickTargetAt(at), hotspot)
+                << c.what << " at " << at.x << "," << at.y;
     }
 }

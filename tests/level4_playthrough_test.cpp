@@ -44,7 +44,7 @@ struct Player : PlaythroughPlayer {
         g.frames(9);
         code.clear();
         for (int p = 1; p <= 4; ++p) {
-            Clip* t = g.find("mg4/g4_r2tanin/p" + std::to_string(p) + "/t");
+            Clip* t = g.find("mg4/g4_r2tanin/panel/p" + std::to_string(p) + "/t");
             ASSERT_NE(t, nullptr);
             code.push_back(std::stoi(t->text()));
         }

@@ -166,20 +166,32 @@ TEST_F(Level4Puzzles, ThePickFreesTheStoneInOneStepWithOneAward) {
 
 TEST_F(Level4Puzzles, TheChestButtonShowsTheSameDigitsOnEveryVisitAndForgetsItWasPressed) {
     r().g4guict_p1 = 3, r().g4guict_p2 = 9, r().g4guict_p3 = 1, r().g4guict_p4 = 7;
+    auto codeOn = [&](const std::string& panel) {
+        std::string code;
+        for (int p = 1; p <= 4; ++p)
+            code += g.find("mg4/" + panel + "/p" + std::to_string(p) + "/t")->text();
+        return code;
+    };
     visit("r2-taninner");
     for (int visitNo = 0; visitNo < 2; ++visitNo) {
         EXPECT_EQ(frame("g4_r2tanin"), 1);
-        EXPECT_EQ(g.find("mg4/g4_r2tanin/p1"), nullptr) << "the plates are down";
+        EXPECT_EQ(state("g4_r2tanin/panel"), "down") << "the plates are down";
         tap("g4_r2tanin/btn");
         g.frames(9);
         EXPECT_EQ(frame("g4_r2tanin"), 10);
-        std::string shownCode;
-        for (int p = 1; p <= 4; ++p)
-            shownCode += g.find("mg4/g4_r2tanin/p" + std::to_string(p) + "/t")->text();
-        EXPECT_EQ(shownCode, "3917");
+        EXPECT_EQ(state("g4_r2tanin/panel"), "raised");
+        EXPECT_EQ(codeOn("g4_r2tanin/panel"), "3917");
         g.frames(30);
-        EXPECT_EQ(frame("g4_r2tanin"), 10) << "it stays raised";
+        EXPECT_EQ(frame("g4_r2tanin"), 10);
+        EXPECT_EQ(state("g4_r2tanin/panel"), "raised") << "it stays raised";
         revisit("r2-taninner");
+    }
+    // The chest seen whole, close and from its wall: the same panel, down for the next visit,
+    // its plates carrying the same code.
+    for (const char* panel : {"g4_r2tan/panel", "g4_r2/panel"}) {
+        down();
+        EXPECT_EQ(state(panel), "down") << panel;
+        EXPECT_EQ(codeOn(panel), "3917") << panel;
     }
 }
 

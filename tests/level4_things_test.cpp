@@ -43,6 +43,8 @@ const std::vector<ThingCase>& thingCases() {
          "owlwing", "open"},
         {"the stone freed", [](InLevel4& p) { p.give("g4_stone"); }, "r2", "nook", "r2-tan", "nook",
          "empty"},
+        {"the chest's code panel down in its lid", [](InLevel4&) {}, "r2", "g4_r2/panel", "r2-tan",
+         "g4_r2tan/panel", "down"},
         {"the owl's stick fitted", [](InLevel4& p) { use(p, "g4_yhandle"); }, "r2", "owlstick",
          "r2-chick", "g4_r2chick/owlstick", "stick"},
         {"the owl's plaque emptied", [](InLevel4& p) { p.give("g4_metalstick"); }, "r2",
@@ -192,4 +194,55 @@ TEST(Level4Things, TheOpenPedestalLeadsUpToTheTilesOnEveryVisit) {
     EXPECT_EQ(p.g.view(), "r3-taitop");
     p.down();
     EXPECT_EQ(p.state("pedestal"), "open") << "back from the tiles";
+}
+
+// The figure pressed down stays in sight in every view that shows the pedestal open: drawn
+// whole (not faded out), sunk into the hole by a third to two thirds of its height below where
+// it stands, with the pedestal's rim drawn in front of it.
+TEST(Level4Things, ThePressedFigureShowsSunkIntoItsPedestalInEveryView) {
+    struct Case {
+        const char* what;
+        bool keyTaken;  // the key out of the tile box: open on every visit
+        const char* view;
+    };
+    for (const Case& c : std::vector<Case>{{"pressed in its close-up", false, "r3-gui"},
+                                           {"open for good, the close-up", true, "r3-gui"},
+                                           {"open for good, the wall", true, "r3"}}) {
+        InLevel4 p;
+        use(p, "g4_man");
+        p.visit(c.view);
+        Clip* standing = p.g.find("mg4/pedestal/figure");
+        ASSERT_NE(standing, nullptr) << c.what;
+        const Rect stands = standing->stageBounds();
+        if (c.keyTaken) {
+            p.give("g4_doorkey");
+            // The view built anew: the wall through its close-up, the close-up through its wall.
+            if (std::string(c.view) == "r3") {
+                p.visit("r3-gui");
+                p.down();
+            } else {
+                p.revisit(c.view);
+            }
+        } else {
+            p.tap("g4_r3tai/area2");
+            p.g.frames(30);
+        }
+        ASSERT_EQ(p.state("pedestal"), "open") << c.what;
+        Clip* figure = p.g.find("mg4/pedestal/figure");
+        ASSERT_NE(figure, nullptr) << c.what << ": the figure is gone";
+        EXPECT_TRUE(figure->visible()) << c.what;
+        EXPECT_DOUBLE_EQ(figure->alpha(), 1) << c.what;
+        Rect sunk = figure->stageBounds();
+        EXPECT_GT(sunk.y - stands.y, stands.h / 3) << c.what;
+        EXPECT_LT(sunk.y - stands.y, stands.h * 2 / 3) << c.what;
+        Clip* rim = p.g.find("mg4/pedestal/rim");
+        ASSERT_NE(rim, nullptr) << c.what;
+        const auto& parts = p.g.find("mg4/pedestal")->children();
+        auto at = [&](const Clip* k) {
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                if (parts[i].get() == k) return i;
+            return parts.size();
+        };
+        EXPECT_GT(at(rim), at(figure)) << c.what << ": the rim in front";
+    }
 }

@@ -110,6 +110,7 @@ const std::vector<Row>& rows() {
         {3, "g3_door", given("g3_axe"), "r4-doorfront", swingAxe("r4df/area1"), "vines", "shut"},
         {4, "g4_floorlid", used("g4_mallet"), "r1-floor", clicks({"g4_r1floor/area2"}), "open",
          "broken"},
+        {4, "g4_codepanel", nullptr, "r2-taninner", clicks({"g4_r2tanin/btn"}), "raised", "down"},
         {4, "g4_owlplaque", used("g4_yhandle"), "r2-chick",
          clicks({"g4_r2chick/area3", "g4_r2chick/area2", "g4_r2chick/area3", "g4_r2chick/area4",
                  "g4_r2chick/area1"},

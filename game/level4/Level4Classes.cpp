@@ -11,6 +11,7 @@
 #include "g4_r2chick.h"
 #include "g4_r2gui.h"
 #include "g4_r2guitop.h"
+#include "g4_r2tan.h"
 #include "g4_r2tanin.h"
 #include "g4_r3.h"
 #include "g4_r3ct.h"
@@ -35,6 +36,11 @@ std::vector<ClassNeed> tileNeeds() {
     n.push_back({"ct", ""});
     return n;
 }
+// The plates of the chest's code panel, for the views that show it.
+std::vector<ClassNeed> withPanel(std::vector<ClassNeed> n) {
+    for (int p = 1; p <= 4; ++p) n.push_back({"panel/p" + std::to_string(p) + "/t", ""});
+    return n;
+}
 }  // namespace
 
 void registerLevel4Classes(ClassRegistry& r) {
@@ -43,10 +49,9 @@ void registerLevel4Classes(ClassRegistry& r) {
     r.add<g4_r1a2>("g4_r1a2", {{"area1", "1"}, {"g4_key1", "20"}});
     r.add<g4_r1top>("g4_r1top", {{"g4_paper", ""}});
     r.add<g4_r1floor>("g4_r1floor", {{"area1", "1"}, {"area2", "20"}, {"g4_stars", "21"}});
-    r.add<g4_r2>("g4_r2", {{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}});
-    r.add<g4_r2tanin>(
-        "g4_r2tanin",
-        {{"btn", "1"}, {"p1/t", "10"}, {"p2/t", "10"}, {"p3/t", "10"}, {"p4/t", "10"}});
+    r.add<g4_r2>("g4_r2", withPanel({{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}}));
+    r.add<g4_r2tan>("g4_r2tan", withPanel({}));
+    r.add<g4_r2tanin>("g4_r2tanin", withPanel({{"btn", "1"}}));
     r.add<g4_r2c>("g4_r2c", {{"area1", "1"}, {"g4_stone", "1"}});
     r.add<g4_r2gui>("g4_r2gui", {{"knob", ""}, {"d1/n", ""}, {"d3/n", ""}});
     r.add<g4_r2guitop>(

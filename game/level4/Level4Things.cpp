@@ -12,6 +12,10 @@ void registerLevel4Things(ThingStates& t) {
         if (r.found("g4_stars") || r.visit().did("g4_r1floor", "lifted")) return "open";
         return r.usedUp("g4_mallet") ? "broken" : "bolted";
     });
+    // Raised by the chest's button in its close-up until it is left; every visit finds it down.
+    t.add("g4_codepanel", [](const MainGame& r) {
+        return r.visit().did("g4_r2tanin", "raised") ? "raised" : "down";
+    });
     t.add("g4_owlwing", [](const MainGame& r) { return r.usedUp("g4_wing") ? "open" : "closed"; });
     // The pick frees the stone and is used up in the same click.
     t.add("g4_nook", [](const MainGame& r) { return r.found("g4_stone") ? "empty" : "stone"; });

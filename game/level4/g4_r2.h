@@ -1,5 +1,5 @@
-// Wall view r2: the cabinet's dials turned as the root keeps them (its nook, owl and knob are
-// things).
+// Wall view r2: the cabinet's dials turned as the root keeps them and the code on the chest's
+// panel (its nook, owl, knob and panel are things).
 #pragma once
 
 #include "PuzzleClip.h"

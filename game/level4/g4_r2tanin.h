@@ -1,4 +1,4 @@
-// Inside the chest: its button raises four plates with the digits of the code lock.
+// Inside the chest: its button raises the code panel with the digits of the code lock.
 #pragma once
 
 #include "PuzzleClip.h"

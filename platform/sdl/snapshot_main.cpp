@@ -316,10 +316,21 @@ class Snapshots {
         click("mg4/g4_r2tanin/btn");
         game_.frames(12);
         shot("level4_r2-taninner_digits");
+        use("g4_mallet");
+        showView("r1-floor");
+        click("mg4/g4_r1floor/area2");
+        shot("level4_r1-floor_open");
         use("g4_yhandle");
         showView("r2-chick");
         event([&] { game_.find("mg4/g4_r2chick/ct")->setVisible(true); });
         shot("level4_r2-chick_open");
+        // The stick held over toward a pressed arrow.
+        for (const char* pad : {"area1", "area2"}) {
+            click(std::string("mg4/g4_r2chick/") + pad);
+            game_.frames(6);
+            shot(std::string("level4_r2-chick_") + pad);
+            game_.frames(20);
+        }
         use("g4_halfy");
         showView("r3-xdesk");
         click("mg4/g4_r3xdesk/area2");
