@@ -41,24 +41,60 @@ struct Placed {
     Rect bounds;
 };
 
-// The things (by symbol) and items (by name) a view shows, where it shows them.
-std::map<std::string, Placed> shownIn(InLevel3& t, const std::string& view) {
+// The key under which an item drawn inside a thing (the axe in its compartment) is kept.
+std::string insideAThing(const std::string& item) {
+    return item + " inside a thing";
+}
+
+struct Shown {
+    std::map<std::string, Placed> things;    // things by symbol, items by name
+    std::map<std::string, Placed> controls;  // the puzzles' own clips, by symbol and name
+};
+
+// What a view shows, where it shows it: its things (and the items they draw inside them), the
+// items lying there, and the clips of its puzzles that the wall and the close-up both place
+// (the dial knobs, the symbol buttons).
+Shown shownIn(InLevel3& t, const std::string& view) {
+    t.visit(view == "r1" ? "r1-pan" : "r1");  // the view is built anew, in the game's state
     t.visit(view);
-    std::map<std::string, Placed> shown;
-    std::function<void(const Clip&)> walk = [&](const Clip& c) {
+    Shown shown;
+    std::map<std::string, int> placed;
+    auto keep = [&](const std::string& key, const Clip& c) {
+        EXPECT_FALSE(shown.things.count(key)) << view << " shows " << key << " twice";
+        shown.things[key] = {c.stageMatrix(), c.stageBounds()};
+    };
+    std::function<void(const Clip&)> itemsInside = [&](const Clip& c) {
         for (auto& k : c.children()) {
             if (!k->visible()) continue;
-            auto* thing = dynamic_cast<const Thing*>(k.get());
-            if (!thing && !isItem(k->name())) {
-                walk(*k);
-                continue;
-            }
-            std::string key = thing ? thing->symbol()->name : k->name();
-            EXPECT_FALSE(shown.count(key)) << view << " shows " << key << " twice";
-            shown[key] = {k->stageMatrix(), k->stageBounds()};
+            const std::string prefix = "items/large/";
+            if (k->art() && k->art()->id.rfind(prefix, 0) == 0)
+                keep(insideAThing(k->art()->id.substr(prefix.size())), *k);
+            itemsInside(*k);
         }
     };
-    walk(*t.g.find(t.mg));
+    std::function<void(const Clip&, int)> walk = [&](const Clip& c, int depth) {
+        for (auto& k : c.children()) {
+            if (!k->visible()) continue;
+            if (auto* thing = dynamic_cast<const Thing*>(k.get())) {
+                keep(thing->symbol()->name, *k);
+                itemsInside(*k);
+                continue;
+            }
+            if (isItem(k->name())) {
+                keep(k->name(), *k);
+                continue;
+            }
+            // Below the views' own clips (the arrows stand beside them, in every view).
+            if (depth > 0 && k->symbol() && !k->name().empty()) {
+                std::string key = k->symbol()->name + " " + k->name();
+                if (++placed[key] == 1) shown.controls[key] = {k->stageMatrix(), k->stageBounds()};
+            }
+            walk(*k, depth + 1);
+        }
+    };
+    walk(*t.g.find(t.mg), 0);
+    for (auto& [key, n] : placed)
+        if (n > 1) shown.controls.erase(key);  // one of many alike (a button's label)
     return shown;
 }
 
@@ -382,58 +418,105 @@ TEST(Level3Things, WallR4OpensTheCloseUpsOfWhatItDraws) {
     }
 }
 
-// A close-up is its wall seen larger. The things and items it shows stand where the wall shows
-// them, by one scale and offset for the whole close-up, and what the wall shows within the part
-// of it that the close-up covers is in the close-up too (a pedestal beside the stone, a statue
-// on the floor before the pedestal).
+// The game with every compartment of the chamber opened and its item still inside, the
+// statue on its pedestal and the vines cut.
+void opened(InLevel3& t) {
+    MainGame& r = t.r();
+    r.g3_r1panop = r.g3_zuop = r.g3_shovelst = r.g3_teng1 = r.g3_teng2 = 1;
+    for (const char* item : {"g3_szbtn", "g3_shovel", "g3_key1", "g3_statue", "g3_star"})
+        t.usedUp(item);
+    t.give("g3_nail");
+}
+
+// The game with every item taken: what was opened stays open, the exit door too.
+void emptied(InLevel3& t) {
+    opened(t);
+    for (const char* item :
+         {"g3_axe", "g3_moon", "g3_ying", "g3_nailtool", "g3_eye", "g3_sun", "g3_doorkey"})
+        t.usedUp(item);
+}
+
+// A close-up is its wall seen larger. The things, items and puzzle clips it shares with the wall
+// stand where the wall shows them, by one scale and offset for the whole close-up, and what the
+// wall shows within the part of it that the close-up covers is in the close-up too (a pedestal
+// beside the stone, a statue on the floor before the pedestal). Each close-up is checked at the
+// start, opened and emptied; one that shares nothing with its wall in some state says where it
+// looks (the book's close-up looks down onto the book on its ledge).
 TEST(Level3Things, CloseUpsShowTheirWallLarger) {
-    struct Case {
-        const char* closeUp;
+    // The wall's point at the close-up's top left corner, and the wall's units per close-up unit.
+    struct Frame {
+        double x = 0, y = 0, scale = 0;
+    };
+    struct CloseUp {
+        const char* label;
         const char* wall;
-        Prepare setup;
+        Frame frame = {};
     };
-    auto statuePlaced = [](InLevel3& t) {
-        t.r().g3_teng1 = 1;
-        t.usedUp("g3_statue");
+    const CloseUp closeUps[] = {
+        {"r1-pan", "r1"},
+        {"r1-wall", "r1"},
+        {"r1-wallbox", "r1"},
+        {"r1-zu", "r1"},
+        {"r1-zu2", "r1", {735.4, 65.8, 0.3214}},
+        {"r2-desk", "r2"},
+        {"r2-house", "r2"},
+        {"r2-housedown", "r2"},
+        {"r2-stlun", "r2", {709.93, 249.79, 0.40690}},
+        {"r2-floor", "r2", {684.97, 508.59, 0.39}},
+        {"r2-deskdown", "r2", {135, 397.6, 0.2627}},
+        {"r3-box", "r3"},
+        {"r3-ciqi", "r3"},
+        {"r3-wallbox", "r3"},
+        {"r4-st", "r4"},
+        {"r4-guan", "r4"},
+        {"r4-doorfront", "r4"},
+        {"r4-book", "r4-guan", {223.5, 345.9, 0.1655}},
     };
-    const Case cases[] = {
-        {"r4-st", "r4", nullptr},
-        {"r4-st", "r4", statuePlaced},
-        {"r4-guan", "r4", nullptr},
-        {"r4-guan", "r4", statuePlaced},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.closeUp) + (c.setup ? ", the statue placed" : ""));
-        InLevel3 t;
-        if (c.setup) c.setup(t);
-        std::map<std::string, Placed> wall = shownIn(t, c.wall), close = shownIn(t, c.closeUp);
-        ASSERT_FALSE(close.empty());
-        // The scale and offset that take the close-up to the wall, from the first thing shown.
-        double scale = 0;
-        Point offset;
-        for (auto& [name, inClose] : close) {
-            auto w = wall.find(name);
-            if (w == wall.end()) {
-                ADD_FAILURE() << name << " is in the close-up but not on the wall";
+    const std::pair<const char*, Prepare> states[] = {
+        {"at the start", nullptr}, {"opened", opened}, {"emptied", emptied}};
+    for (const CloseUp& c : closeUps)
+        for (auto& [what, setup] : states) {
+            SCOPED_TRACE(std::string(c.label) + ", " + what);
+            InLevel3 t;
+            if (setup) setup(t);
+            Shown wall = shownIn(t, c.wall), close = shownIn(t, c.label);
+            // The scale and offset that take the close-up to the wall, from the first thing shown.
+            double scale = c.frame.scale;
+            Point offset{c.frame.x, c.frame.y};
+            if (scale == 0 && close.things.empty()) {
+                ADD_FAILURE() << "shares nothing with its wall, and no frame is given";
                 continue;
             }
-            double sx = w->second.m.scaleX() / inClose.m.scaleX();
-            double sy = w->second.m.scaleY() / inClose.m.scaleY();
-            Point o{w->second.m.tx - sx * inClose.m.tx, w->second.m.ty - sy * inClose.m.ty};
-            if (scale == 0) {
-                scale = sx;
-                offset = o;
+            auto expectMapped = [&](const std::string& name, const Placed& inClose,
+                                    const Placed& onWall) {
+                double sx = onWall.m.scaleX() / inClose.m.scaleX();
+                double sy = onWall.m.scaleY() / inClose.m.scaleY();
+                Point o{onWall.m.tx - sx * inClose.m.tx, onWall.m.ty - sy * inClose.m.ty};
+                if (scale == 0) {
+                    scale = sx;
+                    offset = o;
+                }
+                EXPECT_NEAR(sx / scale, 1, 0.003) << name << " is drawn at another scale";
+                EXPECT_NEAR(sy / scale, 1, 0.003) << name << " is drawn at another scale";
+                EXPECT_NEAR(o.x, offset.x, 1.0) << name << " stands elsewhere on the wall";
+                EXPECT_NEAR(o.y, offset.y, 1.0) << name << " stands elsewhere on the wall";
+            };
+            for (auto& [name, inClose] : close.things) {
+                auto w = wall.things.find(name);
+                if (w == wall.things.end()) w = wall.things.find(insideAThing(name));
+                if (w == wall.things.end())
+                    ADD_FAILURE() << name << " is in the close-up but not on the wall";
+                else
+                    expectMapped(name, inClose, w->second);
             }
-            EXPECT_NEAR(sx / scale, 1, 0.003) << name << " is drawn at another scale";
-            EXPECT_NEAR(sy / scale, 1, 0.003) << name << " is drawn at another scale";
-            EXPECT_NEAR(o.x, offset.x, 1.0) << name << " stands elsewhere on the wall";
-            EXPECT_NEAR(o.y, offset.y, 1.0) << name << " stands elsewhere on the wall";
+            for (auto& [name, inClose] : close.controls)
+                if (auto w = wall.controls.find(name); w != wall.controls.end())
+                    expectMapped(name, inClose, w->second);
+            Rect covered{offset.x, offset.y, 1180 * scale, 720 * scale};
+            for (auto& [name, onWall] : wall.things) {
+                if (close.things.count(name)) continue;
+                EXPECT_LT(overlapShare(onWall.bounds, covered), 0.2)
+                    << "the wall shows " << name << " where the close-up looks, the close-up not";
+            }
         }
-        Rect covered{offset.x, offset.y, 1180 * scale, 720 * scale};
-        for (auto& [name, onWall] : wall) {
-            if (close.count(name)) continue;
-            EXPECT_LT(overlapShare(onWall.bounds, covered), 0.2)
-                << "the wall shows " << name << " where the close-up looks, the close-up not";
-        }
-    }
 }
