@@ -452,17 +452,21 @@ TEST(Level2Knobs, EachKnobTurnsOnAndItsLeftNeighbourBackToNoLessThanOne) {
         std::array<int, 5> from;
         int knob;
         std::array<int, 5> to;
+        bool held;  // the left neighbour's catch held it at 1
     };
     for (const Case& c : std::vector<Case>{
-             {{5, 3, 1, 4, 6}, 1, {6, 3, 1, 4, 6}},
-             {{12, 3, 1, 4, 6}, 1, {1, 3, 1, 4, 6}},
-             {{5, 3, 1, 4, 6}, 2, {4, 4, 1, 4, 6}},
-             {{5, 3, 1, 4, 6}, 4, {5, 3, 1, 5, 6}},
-             {{5, 1, 1, 4, 6}, 3, {5, 1, 2, 4, 6}},
-             {{5, 3, 1, 4, 12}, 5, {5, 3, 1, 3, 1}},
+             {{5, 3, 1, 4, 6}, 1, {6, 3, 1, 4, 6}, false},
+             {{12, 3, 1, 4, 6}, 1, {1, 3, 1, 4, 6}, false},
+             {{1, 3, 1, 4, 6}, 1, {2, 3, 1, 4, 6}, false},
+             {{5, 3, 1, 4, 6}, 2, {4, 4, 1, 4, 6}, false},
+             {{2, 3, 1, 4, 6}, 2, {1, 4, 1, 4, 6}, false},
+             {{5, 3, 1, 4, 6}, 4, {5, 3, 1, 5, 6}, true},
+             {{5, 1, 1, 4, 6}, 3, {5, 1, 2, 4, 6}, true},
+             {{5, 3, 1, 4, 12}, 5, {5, 3, 1, 3, 1}, false},
          }) {
         std::array<int, 5> k = c.from;
-        turnKnob({&k[0], &k[1], &k[2], &k[3], &k[4]}, c.knob);
+        EXPECT_EQ(turnKnob({&k[0], &k[1], &k[2], &k[3], &k[4]}, c.knob), c.held)
+            << "knob " << c.knob;
         EXPECT_EQ(k, c.to) << "knob " << c.knob;
     }
 }
