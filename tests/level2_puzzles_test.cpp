@@ -620,7 +620,7 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
               {{"g2r4/stand", "compass"},
                {"g2r4/box", "open"},
                {"g2r4/k3", "1"},
-               {"g2r4/floor", "open"},
+               {"g2r4/floor", "empty"},  // open, the pyramid and its shadow gone
                {"g2r4/brick", "broken"}}},
          }) {
         do click("arrowright");
