@@ -507,6 +507,17 @@ TEST_F(Level2Puzzles, TheKnobLockWaitsForNailAndCapsuleAndFifteenClicksLightIt) 
     EXPECT_TRUE(shows("g2r4/box", "lit")) << "the nail out, the box open and its lamp lit";
     EXPECT_TRUE(shows("g2r4/k3", "4"));
     EXPECT_EQ(frame("g2r4/k1"), 5) << "the wall shows the knobs as they were left";
+    // Pushed back onto its catch, a knob stays there and the catch flashes a moment.
+    visit("r4sbox");
+    auto catchAlpha = [this] { return g.find("mg2/g2r4sbox/catch1")->alpha(); };
+    clicks("g2r4sbox/b2", 4);
+    EXPECT_EQ(r().b1_i, 1);
+    EXPECT_EQ(catchAlpha(), 0) << "reaching the catch is no bump";
+    click("g2r4sbox/b2");
+    EXPECT_EQ(r().b1_i, 1);
+    EXPECT_GT(catchAlpha(), 0.9) << "the catch holds it";
+    g.advance(500);
+    EXPECT_EQ(catchAlpha(), 0);
 }
 
 TEST_F(Level2Puzzles, DigitsAreDimAndStillUntilTheLampIsLitThenWrapAndOpenTheLock) {
