@@ -452,17 +452,21 @@ TEST(Level2Knobs, EachKnobTurnsOnAndItsLeftNeighbourBackToNoLessThanOne) {
         std::array<int, 5> from;
         int knob;
         std::array<int, 5> to;
+        bool held;  // the left neighbour's catch held it at 1
     };
     for (const Case& c : std::vector<Case>{
-             {{5, 3, 1, 4, 6}, 1, {6, 3, 1, 4, 6}},
-             {{12, 3, 1, 4, 6}, 1, {1, 3, 1, 4, 6}},
-             {{5, 3, 1, 4, 6}, 2, {4, 4, 1, 4, 6}},
-             {{5, 3, 1, 4, 6}, 4, {5, 3, 1, 5, 6}},
-             {{5, 1, 1, 4, 6}, 3, {5, 1, 2, 4, 6}},
-             {{5, 3, 1, 4, 12}, 5, {5, 3, 1, 3, 1}},
+             {{5, 3, 1, 4, 6}, 1, {6, 3, 1, 4, 6}, false},
+             {{12, 3, 1, 4, 6}, 1, {1, 3, 1, 4, 6}, false},
+             {{1, 3, 1, 4, 6}, 1, {2, 3, 1, 4, 6}, false},
+             {{5, 3, 1, 4, 6}, 2, {4, 4, 1, 4, 6}, false},
+             {{2, 3, 1, 4, 6}, 2, {1, 4, 1, 4, 6}, false},
+             {{5, 3, 1, 4, 6}, 4, {5, 3, 1, 5, 6}, true},
+             {{5, 1, 1, 4, 6}, 3, {5, 1, 2, 4, 6}, true},
+             {{5, 3, 1, 4, 12}, 5, {5, 3, 1, 3, 1}, false},
          }) {
         std::array<int, 5> k = c.from;
-        turnKnob({&k[0], &k[1], &k[2], &k[3], &k[4]}, c.knob);
+        EXPECT_EQ(turnKnob({&k[0], &k[1], &k[2], &k[3], &k[4]}, c.knob), c.held)
+            << "knob " << c.knob;
         EXPECT_EQ(k, c.to) << "knob " << c.knob;
     }
 }
@@ -503,6 +507,17 @@ TEST_F(Level2Puzzles, TheKnobLockWaitsForNailAndCapsuleAndFifteenClicksLightIt) 
     EXPECT_TRUE(shows("g2r4/box", "lit")) << "the nail out, the box open and its lamp lit";
     EXPECT_TRUE(shows("g2r4/k3", "4"));
     EXPECT_EQ(frame("g2r4/k1"), 5) << "the wall shows the knobs as they were left";
+    // Pushed back onto its catch, a knob stays there and the catch flashes a moment.
+    visit("r4sbox");
+    auto catchAlpha = [this] { return g.find("mg2/g2r4sbox/catch1")->alpha(); };
+    clicks("g2r4sbox/b2", 4);
+    EXPECT_EQ(r().b1_i, 1);
+    EXPECT_EQ(catchAlpha(), 0) << "reaching the catch is no bump";
+    click("g2r4sbox/b2");
+    EXPECT_EQ(r().b1_i, 1);
+    EXPECT_GT(catchAlpha(), 0.9) << "the catch holds it";
+    g.advance(500);
+    EXPECT_EQ(catchAlpha(), 0);
 }
 
 TEST_F(Level2Puzzles, DigitsAreDimAndStillUntilTheLampIsLitThenWrapAndOpenTheLock) {
@@ -616,7 +631,7 @@ TEST_F(Level2Puzzles, TheWallsShowWhatHasBeenPlacedAndOpened) {
               {{"g2r4/stand", "compass"},
                {"g2r4/box", "open"},
                {"g2r4/k3", "1"},
-               {"g2r4/floor", "open"},
+               {"g2r4/floor", "empty"},  // open, the pyramid and its shadow gone
                {"g2r4/brick", "broken"}}},
          }) {
         do click("arrowright");

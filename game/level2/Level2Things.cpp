@@ -100,7 +100,11 @@ void registerLevel2Things(ThingStates& t) {
                   return frameFor(gone ? kKnobGone : r.*k);
               });
     t.add("g2_stand", [](const MainGame& r) { return r.usedUp("g2_maya") ? "compass" : "empty"; });
-    t.add("g2_floordoor", [](const MainGame& r) { return r.usedUp("g2_hole") ? "open" : "shut"; });
+    // The pyramid's shadow lies in the pit only while the pyramid does.
+    t.add("g2_floordoor", [](const MainGame& r) {
+        if (!r.usedUp("g2_hole")) return "shut";
+        return r.found("g2_gin") ? "empty" : "open";
+    });
     t.add("g2_door", [](const MainGame& r) { return r.usedUp("g2_doorkey") ? "open" : "shut"; });
     t.add("g2_darkbrick",
           [](const MainGame& r) { return r.usedUp("g2_brick") ? "broken" : "whole"; });

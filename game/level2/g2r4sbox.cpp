@@ -8,13 +8,14 @@ namespace {
 constexpr int kPositions = 12;
 }  // namespace
 
-void turnKnob(std::array<int*, 5> knobs, int n) {
+bool turnKnob(std::array<int*, 5> knobs, int n) {
     int& turned = *knobs[n - 1];
     turned = nextInCycle(turned, kPositions);
-    if (n > 1) {
-        int& left = *knobs[n - 2];
-        left = left > 1 ? left - 1 : 1;
-    }
+    if (n == 1) return false;
+    int& left = *knobs[n - 2];
+    if (left == 1) return true;
+    --left;
+    return false;
 }
 
 void g2r4sbox::setup() {
@@ -34,7 +35,12 @@ void g2r4sbox::onKnob(int n) {
         return;
     }
     auto knobs = lockKnobs(root());
-    turnKnob(knobs, n);
+    if (turnKnob(knobs, n)) {
+        // The left knob sits on its catch: the catch flashes where it holds it.
+        Clip& flash = at("catch" + std::to_string(n - 1));
+        flash.set(Prop::Alpha, 1);
+        flash.tween(Prop::Alpha, 0, 0.4);
+    }
     for (int* k : knobs)
         if (*k != 4 && *k != 10) return;
     root().sbox_lt = 1;

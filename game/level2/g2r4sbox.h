@@ -8,8 +8,9 @@
 namespace fc {
 
 // Knob `n` (1 to 5) turns one position on, 12 to 1; every knob but the first also turns its
-// left neighbour one position back, which stays at 1 rather than wrapping.
-void turnKnob(std::array<int*, 5> knobs, int n);
+// left neighbour one position back, which stays at 1 rather than wrapping: its catch holds it
+// there. Returns whether the catch held the left neighbour.
+bool turnKnob(std::array<int*, 5> knobs, int n);
 
 class g2r4sbox : public Level2Clip {
   protected:
