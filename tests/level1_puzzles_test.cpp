@@ -55,6 +55,18 @@ struct InLevel1 {
         return c && c->visible();
     }
     int frame(const std::string& path) { return g.find(path)->currentFrame(); }
+    // True when the clip at `path` shows picture `picture` somewhere in what it draws.
+    bool draws(const std::string& path, const std::string& picture) {
+        std::function<bool(const Clip&)> has = [&](const Clip& c) {
+            if (!c.visible()) return false;
+            if (c.art() && c.art()->id == picture) return true;
+            for (auto& k : c.children())
+                if (has(*k)) return true;
+            return false;
+        };
+        Clip* c = g.find(path);
+        return c && has(*c);
+    }
     // True when the thing at `path` stands on the frame of state `state`.
     bool shows(const std::string& path, const std::string& state) {
         auto* t = dynamic_cast<Thing*>(g.find(path));
@@ -695,6 +707,34 @@ TEST_F(Level1Puzzles, ThePressedSheetLiesOnThePressInBothViewsUntilTaken) {
         EXPECT_EQ(p.shown("mg/g1r2metal/g1_metalpiece2"), c.lies) << c.when;
         p.scene().gotoAndStop("r2");
         EXPECT_EQ(p.shown("mg/g1r2/bed/g1_metalpiece2"), c.lies) << c.when;
+    }
+}
+
+// The iron sheet lies on the press's bed from the moment it is placed, whatever else is
+// fitted, and never before: the wrench alone leaves the bed empty.
+TEST_F(Level1Puzzles, ThePressBedHoldsTheSheetOnlyOnceItIsPlaced) {
+    struct Case {
+        std::vector<const char*> used;
+        bool sheet;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"g1_handle"}, false},
+        {{"g1_metalpiece"}, true},
+        {{"g1_metalpiece", "g1_handle"}, true},
+    };
+    for (const Case& c : cases) {
+        InLevel1 p;
+        for (const char* item : c.used) {
+            p.r().item(item)->finds = 1;
+            p.r().item(item)->puton = true;
+        }
+        for (auto [view, press] : {std::pair{"r2metal", "mg/g1r2metal/press"},
+                                   std::pair{"r2", "mg/g1r2/press"}}) {
+            p.visit(view);
+            EXPECT_EQ(p.draws(press, "items/large/g1_metalpiece"), c.sheet)
+                << view << " with " << c.used.size() << " items fitted";
+        }
     }
 }
 

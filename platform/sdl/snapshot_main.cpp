@@ -164,10 +164,21 @@ class Snapshots {
         use("g1_stick");
         showView("r2dun");
         shot("level1_r2dun_arrow");
-        // The iron sheet lying on the press's bed.
+        // The wrench on the press's nut, its bed still empty; then the iron sheet on the bed,
+        // and the sheet flattened, not yet taken.
+        use("g1_handle");
+        showView("r2metal");
+        shot("level1_r2metal_wrench");
+        r.item("g1_handle")->puton = false;
         use("g1_metalpiece");
         showView("r2metal");
         shot("level1_r2metal_sheet");
+        r.handle_click = 1;
+        showView("r2");
+        shot("level1_r2_pressed");
+        showView("r2metal");
+        shot("level1_r2metal_pressed");
+        r.handle_click = 0;
         use("g1_arrow");
         showView("r1frame");
         click("mg/g1r1frame/btn1");
