@@ -204,6 +204,11 @@ class Snapshots {
         event([&] { r.showmsg(fc::Langs::text(12)); });
         game_.frames(10);
         shot("level1_r2dun_broken");
+        // The weapon hung on its board, the board swung open on the pick in its niche.
+        use("g1_wuqi");
+        showView("r4wb");
+        click("mg/g1r4wb/wq");
+        shot("level1_r4wb_open");
         use("g1_pick");
         showView("r4tf");
         event([&] { game_.find("mg/mctongfenggaimv")->gotoAndPlay(2); });
