@@ -644,6 +644,8 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
         {"r4", "mg/g1r4/wq", use("g1_wuqi"), "hung"},
         {"r1", "mg/g1r1/sz", [](MainGame&) {}, "empty"},
         {"r1", "mg/g1r1/sz", use("g1_shizi"), "in"},
+        {"r4", "mg/g1r4/b7", [](MainGame& m) { m.r4g_b[6] = 2; }, "lit"},
+        {"r4", "mg/g1r4/b8", [](MainGame& m) { m.r4g_b[6] = 2; }, "off"},
         {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "cross"},
         {"r4", "mg/g1r4/ctop",
          [](MainGame& m) {
@@ -800,6 +802,10 @@ TEST(Level1Views, EachObjectIsItsCloseUpAtOneScaleOnTheWall) {
         {"the spike pit", {{"r1", "mg/g1r1/doorwu", "r1frontdoor", "mg/g1r1doorfront/pit"}}},
         {"the odd box", {{"r3", "mg/g1r3/chest", "r3box", "mg/g1_r3box/chest"}}},
         {"the vent", {{"r4", "mg/g1r4/tfg", "r4tf", "mg/mctongfenggaimv/cover"}}},
+        {"the button cabinet",
+         {{"r4", "mg/g1r4/ctop", "r4gui", "mg/g1r4gui/nook"},
+          {"r4", "mg/g1r4/b1", "r4gui", "mg/g1r4gui/btn1"},
+          {"r4", "mg/g1r4/b16", "r4gui", "mg/g1r4gui/btn16"}}},
     };
     for (const Object& o : objects) {
         InLevel1 p;

@@ -72,13 +72,17 @@ void registerLevel1Things(ThingStates& t) {
         if (!r.usedUp("g1_key1")) return "shut";
         return r.found("g1_bangtou") ? "open" : "hammerhead";
     });
-    // Wall r4: the weapon on its board, the vent's cover, the button cabinet's compartment.
+    // Wall r4: the weapon on its board, the vent's cover, the button cabinet's buttons and
+    // compartment.
     t.add("g1_weaponboard",
           [](const MainGame& r) { return r.usedUp("g1_wuqi") ? "hung" : "empty"; });
     t.add("g1_vent", [](const MainGame& r) {
         if (!r.usedUp("g1_pick")) return "closed";
         return r.found("g1_handle") ? "open" : "wrench";
     });
+    for (int i = 0; i < 16; ++i)
+        t.add("g1_cab_button" + std::to_string(i + 1),
+              [i](const MainGame& r) { return r.r4g_b[i] == 2 ? "lit" : "off"; });
     t.add("g1_button_nook", [](const MainGame& r) {
         if (r.g1r4gui_op != 1) return "closed";
         return r.found("g1_shizi") ? "open" : "cross";
