@@ -615,6 +615,18 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
         {"r2", "mg/g1r2/press", [](MainGame& m) { m.handle_click = 1; }, "pressed"},
         {"r2", "mg/g1r2/dun", use("g1_stick"), "broken"},
         {"r2", "mg/g1r2/shutter", use("g1_metalpiece2"), "shut"},
+        {"r2", "mg/g1r2/shutter",
+         [use](MainGame& m) {
+             use("g1_metalpiece2")(m);
+             m.item("g1_bricks")->finds = 1;
+         },
+         "open"},
+        {"r2", "mg/g1r2/window",
+         [use](MainGame& m) {
+             use("g1_metalpiece2")(m);
+             m.item("g1_bricks")->finds = 1;
+         },
+         "open"},
         {"r1", "mg/g1r1/arr1", use("g1_arrow"), "in"},
         {"r1", "mg/g1r1/scr/s3", [](MainGame&) {}, "none"},
         {"r1", "mg/g1r1/scr/s3",
@@ -766,7 +778,8 @@ TEST(Level1Stairs, TheWheelIsSeenFromEveryStepAboveUntilTakenAndTakenOnlyFromThe
 }
 
 // The open window shows the bricks lying on the ledge outside, half open and open, until they
-// are taken from the ledge's close-up.
+// are taken from the ledge's close-up; from then on nothing more can happen there and the
+// window stands open on every visit, as the wall shows it.
 TEST(Level1Window, TheOpenWindowShowsTheLedgesBricksUntilTaken) {
     for (bool taken : {false, true}) {
         InLevel1 p;
@@ -774,12 +787,21 @@ TEST(Level1Window, TheOpenWindowShowsTheLedgesBricksUntilTaken) {
         p.r().item("g1_metalpiece2")->puton = true;
         if (taken) p.give("g1_bricks");
         p.visit("r2win");
-        for (const char* area : {"area2", "area3"}) {
-            p.click(std::string("mg/g1rtopwin/") + area);
-            EXPECT_EQ(p.shown("mg/g1rtopwin/ledge_bricks"), !taken) << "after " << area;
+        if (!taken) {
+            for (const char* area : {"area2", "area3"}) {
+                p.click(std::string("mg/g1rtopwin/") + area);
+                EXPECT_TRUE(p.shown("mg/g1rtopwin/ledge_bricks")) << "after " << area;
+            }
         }
+        EXPECT_EQ(p.frame("mg/g1rtopwin"), 4);
+        EXPECT_EQ(p.shown("mg/g1rtopwin/ledge_bricks"), !taken);
         p.click("mg/g1rtopwin/area4");
         EXPECT_EQ(p.shown("mg/g1r2top2/g1_bricks"), !taken);
+        ASSERT_TRUE(p.g.click("mg/arrowdown"));
+        EXPECT_EQ(p.frame("mg/g1rtopwin"), taken ? 4 : 2) << "back from the ledge";
+        EXPECT_TRUE(p.shows("mg/g1rtopwin/shutter", taken ? "open" : "shut"));
+        p.scene().gotoAndStop("r2");
+        EXPECT_TRUE(p.shows("mg/g1r2/shutter", taken ? "open" : "shut")) << "seen from the wall";
     }
 }
 

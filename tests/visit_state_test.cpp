@@ -84,6 +84,10 @@ const std::vector<Row>& rows() {
     auto used = [](const char* item) { return [item](InChamber& t) { t.usedUp(item); }; };
     auto given = [](const char* item) { return [item](InChamber& t) { t.give(item); }; };
     static const std::vector<Row> r = {
+        {1, "g1_shutter", used("g1_metalpiece2"), "r2win",
+         clicks({"g1rtopwin/area2", "g1rtopwin/area3"}), "open", "shut"},
+        {1, "g1_window", used("g1_metalpiece2"), "r2win", clicks({"g1rtopwin/area2"}), "open",
+         "closed"},
         {3, "g3_crossniche", used("g3_szbtn"), "r1-wall", clicks({"g3_r1wall/szbtn"}), "open",
          "cross"},
         {3, "g3_birdhouse", used("g3_ying"), "r2-house", clicks({"g3_r2house/area2"}), "open",

@@ -40,9 +40,19 @@ void registerLevel1Things(ThingStates& t) {
           [](const MainGame& r) { return r.found("g1_stick") ? "bare" : "stick"; });
     // The chest stands open once its key has been taken out.
     t.add("g1_topbox", [](const MainGame& r) { return r.found("g1_key1") ? "open" : "closed"; });
-    // The window's close-up shuts its leaf again on every visit: only the bar stays off.
-    t.add("g1_shutter",
-          [](const MainGame& r) { return r.usedUp("g1_metalpiece2") ? "shut" : "barred"; });
+    // The window's close-up shuts its leaf again on every visit (only the bar stays off) and
+    // opens it in two clicks, until the bricks are taken from the ledge: then it stays open.
+    auto shutter = [](const MainGame& r) -> std::string {
+        if (!r.usedUp("g1_metalpiece2")) return "barred";
+        if (r.found("g1_bricks")) return "open";
+        const std::string& visit = r.visit().of("g1rtopwin");
+        return visit.empty() ? "shut" : visit;
+    };
+    t.add("g1_shutter", shutter);
+    t.add("g1_window", [shutter](const MainGame& r) {
+        std::string s = shutter(r);
+        return s == "ajar" || s == "open" ? "open" : "closed";
+    });
     // Wall r3: the cabinet's lid and the four arrows on its front, the three sliders and
     // the compartment they open.
     t.add("g1_cabinet_lid", [](const MainGame& r) {

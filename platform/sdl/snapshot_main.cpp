@@ -195,6 +195,11 @@ class Snapshots {
         click("mg/g1rtopwin/area3");
         shot("level1_r2win_open");
         r.item("g1_bricks")->finds = 1;
+        // The bricks taken: the window stands open, close up and on the wall.
+        showView("r2");
+        shot("level1_r2_windowopen");
+        showView("r2win");
+        shot("level1_r2win_settled");
         use("g1_stick");
         showView("r2dun");
         event([&] { game_.find("mg/g1r2dun")->gotoAndPlay(2); });
