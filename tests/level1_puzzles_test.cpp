@@ -483,7 +483,7 @@ TEST_F(Level1Puzzles, ClicksDuringAFlightReachNoPuzzlePart) {
     EXPECT_EQ(r().scr_i1, 2);
 }
 
-TEST_F(Level1Puzzles, TheTopChestLooksOpenInEveryCloseUpOnceItsKeyIsTaken) {
+TEST_F(Level1Puzzles, TheTopChestOpensWhileLookedIntoAndStaysOpenOnceItsKeyIsTaken) {
     const std::pair<std::string, std::string> views[] = {{"r2", "mg/g1r2/gtbox"},
                                                          {"r2guitop", "mg/g1r2guitop/topbox"},
                                                          {"r2guib", "mg/r2gui/topbox"}};
@@ -491,6 +491,14 @@ TEST_F(Level1Puzzles, TheTopChestLooksOpenInEveryCloseUpOnceItsKeyIsTaken) {
         visit(view);
         EXPECT_TRUE(shows(chest, "closed")) << view;
     }
+    // Looked into, it stands open with its key; left, it is shut again until the key is taken.
+    visit("r2guitop");
+    click("mg/to_guitop");
+    ASSERT_EQ(g.view(), "r2guitop2");
+    EXPECT_TRUE(shows("mg/R2guitop2/topbox", "open"));
+    EXPECT_TRUE(shown("mg/R2guitop2/g1_key1"));
+    ASSERT_TRUE(g.click("mg/arrowdown"));
+    EXPECT_TRUE(shows("mg/g1r2guitop/topbox", "closed"));
     give("g1_key1");
     for (const auto& [view, chest] : views) {
         visit(view);
@@ -543,7 +551,7 @@ TEST_F(Level1Puzzles, EveryPartOfADrawnThingTakesItsClick) {
         {"r2guib",
          "g1_arrow",
          "",
-         {464, 101, 126, 36},
+         {401, 41, 169, 47},
          [](InLevel1& p) { return p.g.view() == "r2guitop"; }},
         // The wrench on the press's nut turns the screw wherever it is clicked.
         {"r2metal",
@@ -824,6 +832,15 @@ TEST(Level1Views, EachObjectIsItsCloseUpAtOneScaleOnTheWall) {
         {"the spike pit", {{"r1", "mg/g1r1/doorwu", "r1frontdoor", "mg/g1r1doorfront/pit"}}},
         {"the odd box", {{"r3", "mg/g1r3/chest", "r3box", "mg/g1_r3box/chest"}}},
         {"the vent", {{"r4", "mg/g1r4/tfg", "r4tf", "mg/mctongfenggaimv/cover"}}},
+        {"the wardrobe, its tablet and its chest",
+         {{"r2", "mg/g1r2/wardrobe", "r2guib", "mg/r2gui/wardrobe"},
+          {"r2", "mg/g1r2/gap", "r2guib", "mg/r2gui/gap"},
+          {"r2", "mg/g1r2/tablet", "r2guib", "mg/r2gui/tablet"},
+          {"r2", "mg/g1r2/gtbox", "r2guib", "mg/r2gui/topbox"}}},
+        {"the wardrobe's top",
+         {{"r2", "mg/g1r2/wardrobe", "r2guitop", "mg/g1r2guitop/wardrobe"},
+          {"r2", "mg/g1r2/tablet", "r2guitop", "mg/g1r2guitop/tablet"},
+          {"r2", "mg/g1r2/gtbox", "r2guitop", "mg/g1r2guitop/topbox"}}},
         {"the button cabinet",
          {{"r4", "mg/g1r4/ctop", "r4gui", "mg/g1r4gui/nook"},
           {"r4", "mg/g1r4/b1", "r4gui", "mg/g1r4gui/btn1"},

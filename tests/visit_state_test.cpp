@@ -84,6 +84,7 @@ const std::vector<Row>& rows() {
     auto used = [](const char* item) { return [item](InChamber& t) { t.usedUp(item); }; };
     auto given = [](const char* item) { return [item](InChamber& t) { t.give(item); }; };
     static const std::vector<Row> r = {
+        {1, "g1_wardrobe", nullptr, "r2guib", clicks({"r2gui/guiHandle"}), "open", "closed"},
         {1, "g1_shutter", used("g1_metalpiece2"), "r2win",
          clicks({"g1rtopwin/area2", "g1rtopwin/area3"}), "open", "shut"},
         {1, "g1_window", used("g1_metalpiece2"), "r2win", clicks({"g1rtopwin/area2"}), "open",

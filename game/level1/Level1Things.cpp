@@ -38,8 +38,13 @@ void registerLevel1Things(ThingStates& t) {
     });
     t.add("g1_wardrobe_gap",
           [](const MainGame& r) { return r.found("g1_stick") ? "bare" : "stick"; });
-    // The chest stands open once its key has been taken out.
-    t.add("g1_topbox", [](const MainGame& r) { return r.found("g1_key1") ? "open" : "closed"; });
+    // The chest opens while its close-up is looked at, and stands open once its key is taken.
+    t.add("g1_topbox", [](const MainGame& r) {
+        return r.found("g1_key1") || r.visit().did("R2guitop2", "open") ? "open" : "closed";
+    });
+    // The wardrobe's door opens for one visit of its close-up.
+    t.add("g1_wardrobe",
+          [](const MainGame& r) { return r.visit().did("r2gui", "open") ? "open" : "closed"; });
     // The window's close-up shuts its leaf again on every visit (only the bar stays off) and
     // opens it in two clicks, until the bricks are taken from the ledge: then it stays open.
     auto shutter = [](const MainGame& r) -> std::string {

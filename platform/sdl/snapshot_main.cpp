@@ -150,6 +150,13 @@ class Snapshots {
     }
     void level1Steps() {
         fc::MainGame& r = game_.root();
+        // The wardrobe opened, and the chest on its top looked into, its key still inside.
+        showView("r2guib");
+        click("mg/r2gui/guiHandle");
+        shot("level1_r2guib_open");
+        showView("r2guitop");
+        click("mg/to_guitop");
+        shot("level1_r2guitop2_key");
         // Every step down the stairs, the emery wheel lying at their foot.
         showView("r2tongs");
         for (int step = 2; step <= 6; ++step) {
