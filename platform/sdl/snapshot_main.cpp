@@ -51,7 +51,7 @@ class Snapshots {
         game_.frames(61);  // the level banner has gone
         firstHint(1);
         levelViews(1, "");
-        markedWall(1);
+        for (const char* view : {"r1", "r2", "r4", "r2guib", "r1frame"}) markedView(1, view);
         level1Steps();
 
         // The bar with a few items and one selected, then the viewer on every item.
@@ -381,10 +381,11 @@ class Snapshots {
         }
     }
     // Wall r1 at the start with the markers of what can be clicked, as while Space is held.
-    void markedWall(int level) {
-        showView("r1");
+    void markedWall(int level) { markedView(level, "r1"); }
+    void markedView(int level, const std::string& label) {
+        showView(label);
         event([&] { fc::ClickMarks::spaceKey(*game_.stage, true); });
-        shot("hotspots_level" + std::to_string(level) + "_r1");
+        shot("hotspots_level" + std::to_string(level) + "_" + label);
         event([&] { fc::ClickMarks::spaceKey(*game_.stage, false); });
     }
     // Shows a view as the player would reach it: walls with their side arrows, close-ups
