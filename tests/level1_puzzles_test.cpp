@@ -751,8 +751,8 @@ TEST_F(Level1Puzzles, ThePressBedHoldsTheSheetOnlyOnceItIsPlaced) {
             p.r().item(item)->finds = 1;
             p.r().item(item)->puton = true;
         }
-        for (auto [view, press] : {std::pair{"r2metal", "mg/g1r2metal/press"},
-                                   std::pair{"r2", "mg/g1r2/press"}}) {
+        for (auto [view, press] :
+             {std::pair{"r2metal", "mg/g1r2metal/press"}, std::pair{"r2", "mg/g1r2/press"}}) {
             p.visit(view);
             EXPECT_EQ(p.draws(press, "items/large/g1_metalpiece"), c.sheet)
                 << view << " with " << c.used.size() << " items fitted";
