@@ -55,6 +55,18 @@ struct InLevel1 {
         return c && c->visible();
     }
     int frame(const std::string& path) { return g.find(path)->currentFrame(); }
+    // True when the clip at `path` shows picture `picture` somewhere in what it draws.
+    bool draws(const std::string& path, const std::string& picture) {
+        std::function<bool(const Clip&)> has = [&](const Clip& c) {
+            if (!c.visible()) return false;
+            if (c.art() && c.art()->id == picture) return true;
+            for (auto& k : c.children())
+                if (has(*k)) return true;
+            return false;
+        };
+        Clip* c = g.find(path);
+        return c && has(*c);
+    }
     // True when the thing at `path` stands on the frame of state `state`.
     bool shows(const std::string& path, const std::string& state) {
         auto* t = dynamic_cast<Thing*>(g.find(path));
@@ -471,7 +483,7 @@ TEST_F(Level1Puzzles, ClicksDuringAFlightReachNoPuzzlePart) {
     EXPECT_EQ(r().scr_i1, 2);
 }
 
-TEST_F(Level1Puzzles, TheTopChestLooksOpenInEveryCloseUpOnceItsKeyIsTaken) {
+TEST_F(Level1Puzzles, TheTopChestOpensWhileLookedIntoAndStaysOpenOnceItsKeyIsTaken) {
     const std::pair<std::string, std::string> views[] = {{"r2", "mg/g1r2/gtbox"},
                                                          {"r2guitop", "mg/g1r2guitop/topbox"},
                                                          {"r2guib", "mg/r2gui/topbox"}};
@@ -479,6 +491,14 @@ TEST_F(Level1Puzzles, TheTopChestLooksOpenInEveryCloseUpOnceItsKeyIsTaken) {
         visit(view);
         EXPECT_TRUE(shows(chest, "closed")) << view;
     }
+    // Looked into, it stands open with its key; left, it is shut again until the key is taken.
+    visit("r2guitop");
+    click("mg/to_guitop");
+    ASSERT_EQ(g.view(), "r2guitop2");
+    EXPECT_TRUE(shows("mg/R2guitop2/topbox", "open"));
+    EXPECT_TRUE(shown("mg/R2guitop2/g1_key1"));
+    ASSERT_TRUE(g.click("mg/arrowdown"));
+    EXPECT_TRUE(shows("mg/g1r2guitop/topbox", "closed"));
     give("g1_key1");
     for (const auto& [view, chest] : views) {
         visit(view);
@@ -531,7 +551,7 @@ TEST_F(Level1Puzzles, EveryPartOfADrawnThingTakesItsClick) {
         {"r2guib",
          "g1_arrow",
          "",
-         {464, 101, 126, 36},
+         {401, 41, 169, 47},
          [](InLevel1& p) { return p.g.view() == "r2guitop"; }},
         // The wrench on the press's nut turns the screw wherever it is clicked.
         {"r2metal",
@@ -603,6 +623,18 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
         {"r2", "mg/g1r2/press", [](MainGame& m) { m.handle_click = 1; }, "pressed"},
         {"r2", "mg/g1r2/dun", use("g1_stick"), "broken"},
         {"r2", "mg/g1r2/shutter", use("g1_metalpiece2"), "shut"},
+        {"r2", "mg/g1r2/shutter",
+         [use](MainGame& m) {
+             use("g1_metalpiece2")(m);
+             m.item("g1_bricks")->finds = 1;
+         },
+         "open"},
+        {"r2", "mg/g1r2/window",
+         [use](MainGame& m) {
+             use("g1_metalpiece2")(m);
+             m.item("g1_bricks")->finds = 1;
+         },
+         "open"},
         {"r1", "mg/g1r1/arr1", use("g1_arrow"), "in"},
         {"r1", "mg/g1r1/scr/s3", [](MainGame&) {}, "none"},
         {"r1", "mg/g1r1/scr/s3",
@@ -632,6 +664,8 @@ TEST_F(Level1Puzzles, ThingsFollowTheGamesState) {
         {"r4", "mg/g1r4/wq", use("g1_wuqi"), "hung"},
         {"r1", "mg/g1r1/sz", [](MainGame&) {}, "empty"},
         {"r1", "mg/g1r1/sz", use("g1_shizi"), "in"},
+        {"r4", "mg/g1r4/b7", [](MainGame& m) { m.r4g_b[6] = 2; }, "lit"},
+        {"r4", "mg/g1r4/b8", [](MainGame& m) { m.r4g_b[6] = 2; }, "off"},
         {"r4", "mg/g1r4/ctop", [](MainGame& m) { m.g1r4gui_op = 1; }, "cross"},
         {"r4", "mg/g1r4/ctop",
          [](MainGame& m) {
@@ -698,6 +732,34 @@ TEST_F(Level1Puzzles, ThePressedSheetLiesOnThePressInBothViewsUntilTaken) {
     }
 }
 
+// The iron sheet lies on the press's bed from the moment it is placed, whatever else is
+// fitted, and never before: the wrench alone leaves the bed empty.
+TEST_F(Level1Puzzles, ThePressBedHoldsTheSheetOnlyOnceItIsPlaced) {
+    struct Case {
+        std::vector<const char*> used;
+        bool sheet;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{"g1_handle"}, false},
+        {{"g1_metalpiece"}, true},
+        {{"g1_metalpiece", "g1_handle"}, true},
+    };
+    for (const Case& c : cases) {
+        InLevel1 p;
+        for (const char* item : c.used) {
+            p.r().item(item)->finds = 1;
+            p.r().item(item)->puton = true;
+        }
+        for (auto [view, press] :
+             {std::pair{"r2metal", "mg/g1r2metal/press"}, std::pair{"r2", "mg/g1r2/press"}}) {
+            p.visit(view);
+            EXPECT_EQ(p.draws(press, "items/large/g1_metalpiece"), c.sheet)
+                << view << " with " << c.used.size() << " items fitted";
+        }
+    }
+}
+
 // The emery wheel lies at the stairs' foot: every step above sees it there until it is taken,
 // and only the last step reaches it.
 TEST(Level1Stairs, TheWheelIsSeenFromEveryStepAboveUntilTakenAndTakenOnlyFromTheLast) {
@@ -724,7 +786,8 @@ TEST(Level1Stairs, TheWheelIsSeenFromEveryStepAboveUntilTakenAndTakenOnlyFromThe
 }
 
 // The open window shows the bricks lying on the ledge outside, half open and open, until they
-// are taken from the ledge's close-up.
+// are taken from the ledge's close-up; from then on nothing more can happen there and the
+// window stands open on every visit, as the wall shows it.
 TEST(Level1Window, TheOpenWindowShowsTheLedgesBricksUntilTaken) {
     for (bool taken : {false, true}) {
         InLevel1 p;
@@ -732,12 +795,21 @@ TEST(Level1Window, TheOpenWindowShowsTheLedgesBricksUntilTaken) {
         p.r().item("g1_metalpiece2")->puton = true;
         if (taken) p.give("g1_bricks");
         p.visit("r2win");
-        for (const char* area : {"area2", "area3"}) {
-            p.click(std::string("mg/g1rtopwin/") + area);
-            EXPECT_EQ(p.shown("mg/g1rtopwin/ledge_bricks"), !taken) << "after " << area;
+        if (!taken) {
+            for (const char* area : {"area2", "area3"}) {
+                p.click(std::string("mg/g1rtopwin/") + area);
+                EXPECT_TRUE(p.shown("mg/g1rtopwin/ledge_bricks")) << "after " << area;
+            }
         }
+        EXPECT_EQ(p.frame("mg/g1rtopwin"), 4);
+        EXPECT_EQ(p.shown("mg/g1rtopwin/ledge_bricks"), !taken);
         p.click("mg/g1rtopwin/area4");
         EXPECT_EQ(p.shown("mg/g1r2top2/g1_bricks"), !taken);
+        ASSERT_TRUE(p.g.click("mg/arrowdown"));
+        EXPECT_EQ(p.frame("mg/g1rtopwin"), taken ? 4 : 2) << "back from the ledge";
+        EXPECT_TRUE(p.shows("mg/g1rtopwin/shutter", taken ? "open" : "shut"));
+        p.scene().gotoAndStop("r2");
+        EXPECT_TRUE(p.shows("mg/g1r2/shutter", taken ? "open" : "shut")) << "seen from the wall";
     }
 }
 
@@ -760,6 +832,19 @@ TEST(Level1Views, EachObjectIsItsCloseUpAtOneScaleOnTheWall) {
         {"the spike pit", {{"r1", "mg/g1r1/doorwu", "r1frontdoor", "mg/g1r1doorfront/pit"}}},
         {"the odd box", {{"r3", "mg/g1r3/chest", "r3box", "mg/g1_r3box/chest"}}},
         {"the vent", {{"r4", "mg/g1r4/tfg", "r4tf", "mg/mctongfenggaimv/cover"}}},
+        {"the wardrobe, its tablet and its chest",
+         {{"r2", "mg/g1r2/wardrobe", "r2guib", "mg/r2gui/wardrobe"},
+          {"r2", "mg/g1r2/gap", "r2guib", "mg/r2gui/gap"},
+          {"r2", "mg/g1r2/tablet", "r2guib", "mg/r2gui/tablet"},
+          {"r2", "mg/g1r2/gtbox", "r2guib", "mg/r2gui/topbox"}}},
+        {"the wardrobe's top",
+         {{"r2", "mg/g1r2/wardrobe", "r2guitop", "mg/g1r2guitop/wardrobe"},
+          {"r2", "mg/g1r2/tablet", "r2guitop", "mg/g1r2guitop/tablet"},
+          {"r2", "mg/g1r2/gtbox", "r2guitop", "mg/g1r2guitop/topbox"}}},
+        {"the button cabinet",
+         {{"r4", "mg/g1r4/ctop", "r4gui", "mg/g1r4gui/nook"},
+          {"r4", "mg/g1r4/b1", "r4gui", "mg/g1r4gui/btn1"},
+          {"r4", "mg/g1r4/b16", "r4gui", "mg/g1r4gui/btn16"}}},
     };
     for (const Object& o : objects) {
         InLevel1 p;

@@ -86,6 +86,11 @@ const std::vector<Row>& rows() {
     const Act levers4132 = clicks(
         {"g2r1topge/z4/area", "g2r1topge/z1/area", "g2r1topge/z3/area", "g2r1topge/z2/area"});
     static const std::vector<Row> r = {
+        {1, "g1_wardrobe", nullptr, "r2guib", clicks({"r2gui/guiHandle"}), "open", "closed"},
+        {1, "g1_shutter", used("g1_metalpiece2"), "r2win",
+         clicks({"g1rtopwin/area2", "g1rtopwin/area3"}), "open", "shut"},
+        {1, "g1_window", used("g1_metalpiece2"), "r2win", clicks({"g1rtopwin/area2"}), "open",
+         "closed"},
         {2, "g2_shutter", nullptr, "r2win", clicks({"g2r2win/area1"}), "up", "shut"},
         {2, "g2_chestlid", used("g2_sword"), "r2box", clicks({"g2r2box/area2"}), "open", "shut"},
         {2, "g2_lever1", used("g2_5leng"), "r1top", levers4132, "up", "down"},

@@ -81,6 +81,7 @@ struct NoCase {
     bool no;         // the wordless no answers
     int message;     // the message the rules show, 0: none
     bool stateKept;  // nothing else changes (true wherever the no answers)
+    std::function<void(InChamber&)> before = nullptr;  // the game before the view is shown
 };
 
 bool clickPath(InChamber& c, const std::string& path) {
@@ -99,6 +100,9 @@ TEST(WordlessNo, AnswersExactlyWhereTheRulesSayNothingToTheSelectedItem) {
          [](InChamber& c) { return clickPath(c, "g1r1frame/area1"); }, false, 13, false},
         {"the same place with nothing selected", "r1frame", "",
          [](InChamber& c) { return clickPath(c, "g1r1frame/area1"); }, false, 0, true},
+        {"a spot whose handler has nothing to do yet (the wrench before the sheet)", "r2metal",
+         "g1_key1", [](InChamber& c) { return clickPath(c, "g1r2metal/handle"); }, true, 0, true,
+         [](InChamber& c) { c.usedUp("g1_handle"); }},
         {"a place with a refusal message, another item", "r1stone", "g1_key1",
          [](InChamber& c) { return clickPath(c, "g1r1stone/sz/area1"); }, false, 16, false},
         {"a place with a refusal message, nothing selected", "r1stone", "",
@@ -147,6 +151,7 @@ TEST(WordlessNo, AnswersExactlyWhereTheRulesSayNothingToTheSelectedItem) {
         InChamber c(1);
         c.g.frames(61);
         for (const char* item : {"g1_key1", "g1_arrow"}) c.give(item);
+        if (k.before) k.before(c);
         c.g.stage->runEvent([&] { c.scene().show(k.view); });
         if (*k.selected) c.select(k.selected);
         c.g.advance(4000);  // every message has gone

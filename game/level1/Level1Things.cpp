@@ -38,11 +38,26 @@ void registerLevel1Things(ThingStates& t) {
     });
     t.add("g1_wardrobe_gap",
           [](const MainGame& r) { return r.found("g1_stick") ? "bare" : "stick"; });
-    // The chest stands open once its key has been taken out.
-    t.add("g1_topbox", [](const MainGame& r) { return r.found("g1_key1") ? "open" : "closed"; });
-    // The window's close-up shuts its leaf again on every visit: only the bar stays off.
-    t.add("g1_shutter",
-          [](const MainGame& r) { return r.usedUp("g1_metalpiece2") ? "shut" : "barred"; });
+    // The chest opens while its close-up is looked at, and stands open once its key is taken.
+    t.add("g1_topbox", [](const MainGame& r) {
+        return r.found("g1_key1") || r.visit().did("R2guitop2", "open") ? "open" : "closed";
+    });
+    // The wardrobe's door opens for one visit of its close-up.
+    t.add("g1_wardrobe",
+          [](const MainGame& r) { return r.visit().did("r2gui", "open") ? "open" : "closed"; });
+    // The window's close-up shuts its leaf again on every visit (only the bar stays off) and
+    // opens it in two clicks, until the bricks are taken from the ledge: then it stays open.
+    auto shutter = [](const MainGame& r) -> std::string {
+        if (!r.usedUp("g1_metalpiece2")) return "barred";
+        if (r.found("g1_bricks")) return "open";
+        const std::string& visit = r.visit().of("g1rtopwin");
+        return visit.empty() ? "shut" : visit;
+    };
+    t.add("g1_shutter", shutter);
+    t.add("g1_window", [shutter](const MainGame& r) {
+        std::string s = shutter(r);
+        return s == "ajar" || s == "open" ? "open" : "closed";
+    });
     // Wall r3: the cabinet's lid and the four arrows on its front, the three sliders and
     // the compartment they open.
     t.add("g1_cabinet_lid", [](const MainGame& r) {
@@ -72,13 +87,17 @@ void registerLevel1Things(ThingStates& t) {
         if (!r.usedUp("g1_key1")) return "shut";
         return r.found("g1_bangtou") ? "open" : "hammerhead";
     });
-    // Wall r4: the weapon on its board, the vent's cover, the button cabinet's compartment.
+    // Wall r4: the weapon on its board, the vent's cover, the button cabinet's buttons and
+    // compartment.
     t.add("g1_weaponboard",
           [](const MainGame& r) { return r.usedUp("g1_wuqi") ? "hung" : "empty"; });
     t.add("g1_vent", [](const MainGame& r) {
         if (!r.usedUp("g1_pick")) return "closed";
         return r.found("g1_handle") ? "open" : "wrench";
     });
+    for (int i = 0; i < 16; ++i)
+        t.add("g1_cab_button" + std::to_string(i + 1),
+              [i](const MainGame& r) { return r.r4g_b[i] == 2 ? "lit" : "off"; });
     t.add("g1_button_nook", [](const MainGame& r) {
         if (r.g1r4gui_op != 1) return "closed";
         return r.found("g1_shizi") ? "open" : "cross";

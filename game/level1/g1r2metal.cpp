@@ -22,7 +22,10 @@ void g1r2metal::setup() {
         showIf("area2", false);
     });
     at("handle").setOnClick([this] {
-        if (!used("g1_metalpiece")) return;
+        if (!used("g1_metalpiece")) {
+            refuseWithoutWords();  // nothing to press yet
+            return;
+        }
         root().handle_click = 1;
         gotoAndPlay(2);
     });

@@ -14,14 +14,12 @@ std::string button(int i) {
 }  // namespace
 
 void g1r4gui::setup() {
-    for (int i = 0; i < 16; ++i) {
-        showFrame(button(i), root().r4g_b[i]);
+    // Each button is a thing that shows its field; a click switches the field.
+    for (int i = 0; i < 16; ++i)
         at(button(i)).setOnClick([this, i] {
             int& state = root().r4g_b[i];
             state = state == 1 ? 2 : 1;
-            showFrame(button(i), state);
         });
-    }
     if (root().g1r4gui_op == 1) {
         showIf("ct", true);
         return;

@@ -19,17 +19,25 @@ void g1rtopwin::setup() {
             }
         });
     });
+    auto ledge = [this] { showIf("ledge_bricks", !found("g1_bricks")); };
     setFrameScript(2, [this] { at("area2").setOnClick([this] { gotoAndStop(3); }); });
-    setFrameScript(3, [this] {
-        showIf("ledge_bricks", !found("g1_bricks"));
+    // The leaf swung half open and open is this visit's doing (the things g1_window and
+    // g1_shutter show it).
+    setFrameScript(3, [this, ledge] {
+        propose("ajar");
+        ledge();
         at("area3").setOnClick([this] { gotoAndStop(4); });
     });
-    setFrameScript(4, [this] {
+    setFrameScript(4, [this, ledge] {
+        propose("open");
+        ledge();
         at("area4").setOnClick([this] {
             if (SceneBase* s = scene()) s->puzzleJump("r2top2");
         });
     });
-    if (used("g1_metalpiece2")) gotoAndStop(2);
+    // Unscrewed, the leaf is shut again on every visit until the bricks are taken from the
+    // ledge; then nothing more can happen there and it stands open.
+    if (used("g1_metalpiece2")) gotoAndStop(found("g1_bricks") ? 4 : 2);
 }
 
 }  // namespace fc

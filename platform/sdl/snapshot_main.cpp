@@ -51,7 +51,7 @@ class Snapshots {
         game_.frames(61);  // the level banner has gone
         firstHint(1);
         levelViews(1, "");
-        markedWall(1);
+        for (const char* view : {"r1", "r2", "r4", "r2guib", "r1frame"}) markedView(1, view);
         level1Steps();
 
         // The bar with a few items and one selected, then the viewer on every item.
@@ -150,6 +150,13 @@ class Snapshots {
     }
     void level1Steps() {
         fc::MainGame& r = game_.root();
+        // The wardrobe opened, and the chest on its top looked into, its key still inside.
+        showView("r2guib");
+        click("mg/r2gui/guiHandle");
+        shot("level1_r2guib_open");
+        showView("r2guitop");
+        click("mg/to_guitop");
+        shot("level1_r2guitop2_key");
         // Every step down the stairs, the emery wheel lying at their foot.
         showView("r2tongs");
         for (int step = 2; step <= 6; ++step) {
@@ -164,10 +171,21 @@ class Snapshots {
         use("g1_stick");
         showView("r2dun");
         shot("level1_r2dun_arrow");
-        // The iron sheet lying on the press's bed.
+        // The wrench on the press's nut, its bed still empty; then the iron sheet on the bed,
+        // and the sheet flattened, not yet taken.
+        use("g1_handle");
+        showView("r2metal");
+        shot("level1_r2metal_wrench");
+        r.item("g1_handle")->puton = false;
         use("g1_metalpiece");
         showView("r2metal");
         shot("level1_r2metal_sheet");
+        r.handle_click = 1;
+        showView("r2");
+        shot("level1_r2_pressed");
+        showView("r2metal");
+        shot("level1_r2metal_pressed");
+        r.handle_click = 0;
         use("g1_arrow");
         showView("r1frame");
         click("mg/g1r1frame/btn1");
@@ -184,6 +202,11 @@ class Snapshots {
         click("mg/g1rtopwin/area3");
         shot("level1_r2win_open");
         r.item("g1_bricks")->finds = 1;
+        // The bricks taken: the window stands open, close up and on the wall.
+        showView("r2");
+        shot("level1_r2_windowopen");
+        showView("r2win");
+        shot("level1_r2win_settled");
         use("g1_stick");
         showView("r2dun");
         event([&] { game_.find("mg/g1r2dun")->gotoAndPlay(2); });
@@ -193,6 +216,11 @@ class Snapshots {
         event([&] { r.showmsg(fc::Langs::text(12)); });
         game_.frames(10);
         shot("level1_r2dun_broken");
+        // The weapon hung on its board, the board swung open on the pick in its niche.
+        use("g1_wuqi");
+        showView("r4wb");
+        click("mg/g1r4wb/wq");
+        shot("level1_r4wb_open");
         use("g1_pick");
         showView("r4tf");
         event([&] { game_.find("mg/mctongfenggaimv")->gotoAndPlay(2); });
@@ -392,10 +420,11 @@ class Snapshots {
         }
     }
     // Wall r1 at the start with the markers of what can be clicked, as while Space is held.
-    void markedWall(int level) {
-        showView("r1");
+    void markedWall(int level) { markedView(level, "r1"); }
+    void markedView(int level, const std::string& label) {
+        showView(label);
         event([&] { fc::ClickMarks::spaceKey(*game_.stage, true); });
-        shot("hotspots_level" + std::to_string(level) + "_r1");
+        shot("hotspots_level" + std::to_string(level) + "_" + label);
         event([&] { fc::ClickMarks::spaceKey(*game_.stage, false); });
     }
     // Shows a view as the player would reach it: walls with their side arrows, close-ups
