@@ -97,6 +97,31 @@ SDL_Surface* PackedPictures::unpack(const Packed& p) {
     return s;
 }
 
+SDL_Texture* PackedPictures::toTexture(SDL_Renderer* renderer, const Packed& p) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // A software renderer's streaming texture is plain memory: unpacked straight into
+        // it, with no copy after.
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, p.format, SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+            bool ok = unpackInto(p, pixels, pitch);
+            SDL_UnlockTexture(t);
+            if (ok) return t;
+            SDL_DestroyTexture(t);
+            return nullptr;
+        }
+        if (t) SDL_DestroyTexture(t);
+    }
+    SDL_Surface* surface = unpack(p);
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return t;
+}
+
 const PackedPictures::Packed* PackedPictures::find(const std::string& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;

@@ -35,6 +35,9 @@ class PackedPictures {
     static bool unpackInto(const Packed& p, void* pixels, int pitch);
     // A new surface with the pixels of `p`, or nullptr if they cannot be had back.
     static SDL_Surface* unpack(const Packed& p);
+    // A texture of `renderer` with the pixels of `p` (blend and scale modes left as made),
+    // or nullptr if they cannot be had back.
+    static SDL_Texture* toTexture(SDL_Renderer* renderer, const Packed& p);
 
     explicit PackedPictures(std::size_t budgetBytes) : budget_(budgetBytes) {}
 

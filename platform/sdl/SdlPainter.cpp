@@ -164,28 +164,9 @@ void SdlPainter::drawnAs(SDL_Texture* t, bool solid) {
 }
 
 SDL_Texture* SdlPainter::uploadPacked(const PackedPictures::Packed& p) {
-    SDL_RendererInfo info{};
-    SDL_Texture* t = nullptr;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        // A software renderer's streaming texture is plain memory: unpacked straight into
-        // it, with no copy after.
-        t = SDL_CreateTexture(renderer_, p.format, SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-            bool ok = PackedPictures::unpackInto(p, pixels, pitch);
-            SDL_UnlockTexture(t);
-            if (!ok) {
-                SDL_DestroyTexture(t);
-                return nullptr;
-            }
-            drawnAs(t, p.solid);
-            return t;
-        }
-        if (t) SDL_DestroyTexture(t);
-    }
-    SDL_Surface* surface = PackedPictures::unpack(p);
-    return surface ? upload(surface, p.solid) : nullptr;
+    SDL_Texture* t = PackedPictures::toTexture(renderer_, p);
+    if (t) drawnAs(t, p.solid);
+    return t;
 }
 
 void SdlPainter::paint(const Stage& stage) {
