@@ -17,6 +17,7 @@
 #include "Letterbox.h"
 #include "LinkSettings.h"
 #include "MainGame.h"
+#include "MemoryReport.h"
 #include "ProcessClock.h"
 #include "RendererChoice.h"
 #include "ScenesShown.h"
@@ -179,6 +180,12 @@ void DesktopApp::loop() {
             continue;
         }
         if (tour_ && tour_->step(*stage_, now(), painter_->prefetchIdle())) continue;
+        if (memoryReportWanted() && prefetchedFor_ != reportedFor_ && painter_->prefetchIdle()) {
+            // Once the views a click away are prepared: what the view and its neighbours hold.
+            reportedFor_ = prefetchedFor_;
+            std::fprintf(stderr, "memory: %s; %s\n", painter_->memoryReport().c_str(),
+                         processMemory().c_str());
+        }
         // Nothing to draw: sleep until the next frame tick, timer or tween end, or an event
         // (among them a picture prepared in the background).
         if (fileStore_) fileStore_->writePending();  // saves made without a frame to draw

@@ -97,6 +97,7 @@ class DesktopApp {
     int toldW_ = 0, toldH_ = 0;     // the drawable size last passed on to the renderer
     Uint32 preparedEvent_ = 0;      // a picture prepared in the background is ready
     std::string prefetchedFor_;     // the views whose neighbours are being prepared
+    std::string reportedFor_;       // FC_MEMORY_REPORT: the views last reported settled
     // Developer hook for the memory benchmark only (players never set it):
     // FC_BENCH_TOUR=N: after the title, shows every view of every built chamber in turn, N
     // view changes in all, printing "tour-round <k>" after each round and "tour-done <N>"

@@ -30,9 +30,6 @@ struct RasterJob {
     // Wanted packed (kept compressed, not as a texture): run() leaves the pixels in
     // `packed`, not in `surface`.
     bool pack = false;
-    // Wanted as a texture and packed as well (`surface` and `packed` both filled), so that
-    // the picture is still at hand, packed, once the texture cache has dropped it.
-    bool alsoPack = false;
     PackedPictures::Packed packed;
 
     // Rasterises `svg` into `surface` (or sets `error`), then packs it if asked. Safe on

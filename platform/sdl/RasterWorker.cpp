@@ -31,12 +31,6 @@ void RasterJob::run() {
         packed.trim = trim;
         SDL_FreeSurface(surface);
         surface = nullptr;
-    } else if (alsoPack && surface) {
-        // Failing to pack loses nothing here: the picture is then rasterised when needed.
-        if (PackedPictures::pack(surface, solid, packed))
-            packed.trim = trim;
-        else
-            packed = {};
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
 #include "PicturePlacement.h"
@@ -167,6 +168,20 @@ SDL_Texture* SdlPainter::uploadPacked(const PackedPictures::Packed& p) {
     SDL_Texture* t = PackedPictures::toTexture(renderer_, p);
     if (t) drawnAs(t, p.solid);
     return t;
+}
+
+std::string SdlPainter::memoryReport() const {
+    auto mb = [](std::size_t bytes) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", double(bytes) / (1 << 20));
+        return std::string(buf);
+    };
+    return "pictures " + mb(cache_.bytes()) + " (" + std::to_string(cache_.size()) + "), texts " +
+           mb(textCache_.bytes()) + " (" + std::to_string(textCache_.size()) + "), turned " +
+           mb(turned_.cache().bytes()) + " (" + std::to_string(turned_.cache().size()) +
+           "), packed " + mb(packed_.bytes()) + " (" + std::to_string(packed_.size()) +
+           "), packed turned " + mb(turned_.packed().bytes()) + " (" +
+           std::to_string(turned_.packed().size()) + "), svg files " + mb(svg_.keptBytes());
 }
 
 void SdlPainter::paint(const Stage& stage) {
@@ -351,7 +366,6 @@ bool SdlPainter::adoptPrepared() {
             if (!j.packed.bytes.empty()) packed_.insert(j.key, std::move(j.packed));
             continue;
         }
-        if (j.alsoPack && !j.packed.bytes.empty()) packed_.insert(j.key, std::move(j.packed));
         if (cache_.contains(j.key)) {
             SDL_FreeSurface(j.surface);  // drawn meanwhile by a frame that could not wait
             continue;
@@ -371,30 +385,23 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         if (failedArt_.count(art.id)) return;
         for (auto& j : *collecting_)
             if (j.key == key) return;
-        bool pack = false, alsoPack = false;
+        bool pack = false;
         if (planning_) {
             if (!plannedKeys_.insert(key).second) return;
+            // A texture already (a view shown lately) stays one, as far as the budget holds
+            // beside the screen shown.
             std::size_t bytes = TextureCache::bytesOf(size.w, size.h);
-            if (planned_ + bytes <= cache_.budget()) {
+            if (planned_ + bytes <= cache_.budget() && cache_.touch(key)) {
                 planned_ += bytes;
-                if (cache_.touch(key)) return;
-                // Kept packed from an earlier visit: unpacked when it is shown (a few
-                // milliseconds), not rasterised again now.
-                if (packed_.touch(key)) return;
-                std::size_t guess = bytes / kPackRatioGuess;
-                if (plannedPacked_ + guess <= packed_.budget()) {
-                    plannedPacked_ += guess;
-                    alsoPack = true;
-                }
-            } else {
-                // No room among the textures: kept packed until it is shown (also when it
-                // is a texture now, which newer pictures may push out).
-                if (packed_.touch(key)) return;
-                std::size_t guess = bytes / kPackRatioGuess;
-                if (plannedPacked_ + guess > packed_.budget()) return;
-                plannedPacked_ += guess;
-                pack = true;
+                return;
             }
+            // Anything else waits packed until it is shown, when it is unpacked in a few
+            // milliseconds: a view one click away holds a tenth of its textures' memory.
+            if (packed_.touch(key)) return;
+            std::size_t guess = bytes / kPackRatioGuess;
+            if (plannedPacked_ + guess > packed_.budget()) return;
+            plannedPacked_ += guess;
+            pack = true;
         } else if (cache_.find(key)) {
             return;  // held for this frame from now on
         } else if (packed_.contains(key)) {
@@ -403,7 +410,6 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         }
         Job job;
         job.pack = pack;
-        job.alsoPack = alsoPack;
         job.art = &art;
         job.size = size;
         job.key = std::move(key);

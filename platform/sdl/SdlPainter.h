@@ -34,18 +34,18 @@ namespace fc {
 
 class SdlPainter : public Painter {
   public:
-    // The raster cache holds this many screens' worth of pictures at the output's size: the
-    // view shown and those one click away, prepared ahead.
-    static constexpr double kCacheScreens = 4;
+    // The raster cache holds this many screens' worth of pictures at the output's size as
+    // textures: the view shown and the one shown before it.
+    static constexpr double kCacheScreens = 2;
     // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
     // llvmpipe keeps them there, and its own code and state take much of the room).
-    static constexpr double kEmulatedGlCacheScreens = 2;
+    static constexpr double kEmulatedGlCacheScreens = 1.5;
     // Texts have a budget of their own, so that pictures prepared ahead never push out the
     // texts of the view shown (its digits, labels).
     static constexpr std::size_t kTextBytes = std::size_t(4) << 20;
-    // Pictures prepared ahead are kept packed (beyond the texture budget instead of a texture,
-    // within it beside one), up to this many bytes (a whole screen packs to about 0.3 MB:
-    // some thirty screens, a chamber's views).
+    // Pictures prepared ahead (the views one click away) are kept packed until they are
+    // shown, up to this many bytes (a whole screen packs to about 0.3 MB: some thirty
+    // screens, a chamber's views).
     static constexpr std::size_t kPackedBytes = std::size_t(10) << 20;
     static constexpr std::size_t kEmulatedGlPackedBytes = std::size_t(1) << 20;
     // What packing is planned to give back, before it is known (flat art packs ~10:1).
@@ -126,6 +126,9 @@ class SdlPainter : public Painter {
     // none when nothing changed).
     const std::vector<SDL_Rect>& drawnRects() const { return drawn_; }
     bool drewWhole() const { return drewWhole_; }
+    // One line of what the painter holds, in MB: textures of pictures and texts, turned
+    // copies, packed pictures and packed turned copies, SVG files' bytes.
+    std::string memoryReport() const;
 
     void drawPicture(const ArtInfo& art, const Matrix& m, double alpha) override;
     void drawText(const TextStyle& style, const std::string& text, const Matrix& m,

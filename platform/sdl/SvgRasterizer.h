@@ -26,6 +26,8 @@ class SvgRasterizer {
     // True when every pixel is fully opaque: such pictures (backgrounds) are copied without
     // blending, which is most of the cost of a frame on a software renderer.
     static bool opaque(SDL_Surface* s);
+    // The bytes of the files kept.
+    std::size_t keptBytes() const { return bytes_; }
 
   private:
     std::unordered_map<std::string, std::shared_ptr<const std::string>> files_;
