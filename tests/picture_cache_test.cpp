@@ -526,6 +526,56 @@ TEST(FirstScreenCache, GivesBackTheScreenOnlyForTheSameArtAndSizesAndSurvivesABa
     EXPECT_FALSE(cache.store(again)) << "a screen with a picture missing is not kept";
 }
 
+// The file the build ships beside the program: taken when the user's own file is missing or
+// made for another screen, never when the user's matches, and only for the build it names.
+TEST(FirstScreenCache, TakesTheShippedFileWhenTheUsersOwnDoesNotMatch) {
+    TempDir dir;
+    std::string own = (dir.path / "own.bin").string(),
+                shipped = (dir.path / "shipped.bin").string();
+    std::string program = (dir.path / "program").string(), other = (dir.path / "other").string();
+    std::ofstream(program) << "a build";
+    std::ofstream(other) << "another build";
+    auto screen = [](Uint32 colour = 0) {
+        return std::vector<RasterJob>{job("p bg 4x2", "<svg bg/>", 4, 2, colour)};
+    };
+    auto write = [&](const std::string& file, Uint32 colour, const std::string& svg) {
+        std::vector<RasterJob> made = {job("p bg 4x2", svg, 4, 2, colour)};
+        EXPECT_TRUE(FirstScreenCache(file, "", program).store(made));
+        freeAll(made);
+    };
+    write(shipped, 0x11111111, "<svg bg/>");
+    struct Case {
+        const char* what;
+        const char* ownSvg;  // what the user's file was made for (nullptr: no file)
+        const std::string& built;
+        Uint32 wanted;  // the colour given back (0: nothing)
+    } cases[] = {
+        {"no file of the user's", nullptr, program, 0x11111111},
+        {"the user's made for other art", "<svg other/>", program, 0x11111111},
+        {"the user's matching", "<svg bg/>", program, 0x22222222},
+        {"another build", nullptr, other, 0},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(own);
+        if (c.ownSvg) write(own, 0x22222222, c.ownSvg);
+        auto wanted = screen();
+        FirstScreenCache cache(own, shipped, c.built);
+        EXPECT_EQ(cache.fill(wanted), c.wanted ? 0u : 1u) << c.what;
+        if (c.wanted && wanted[0].surface) {
+            EXPECT_EQ(static_cast<const Uint32*>(wanted[0].surface->pixels)[0], c.wanted) << c.what;
+        }
+        freeAll(wanted);
+        auto made = screen(0x33333333);
+        EXPECT_TRUE(cache.store(made)) << c.what;
+        freeAll(made);
+    }
+    auto fromShipped = screen();
+    EXPECT_EQ(FirstScreenCache("", shipped, program).fill(fromShipped), 0u)
+        << "storing writes the user's file only";
+    EXPECT_EQ(static_cast<const Uint32*>(fromShipped[0].surface->pixels)[0], 0x11111111u);
+    freeAll(fromShipped);
+}
+
 // Two starts of the game: the first rasterises the title and keeps it in the file, the
 // second copies every picture of it from there (the file is named by the pictures in the order
 // the title draws them, whatever order they were rasterised in).

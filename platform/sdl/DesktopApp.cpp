@@ -38,6 +38,11 @@ DesktopApp::DesktopApp() {
             tour_ = std::make_unique<ViewTour>(changes, rest ? std::atof(rest) : 0.0);
         }
     preparedEvent_ = SDL_RegisterEvents(1);
+    char* base = SDL_GetBasePath();
+    programDir_ = base ? base : "./";
+    SDL_free(base);
+    firstScreen_ = FirstScreenCache(FirstScreenCache::defaultFile(),
+                                    FirstScreenCache::shippedFile(programDir_));
 }
 
 std::size_t DesktopApp::cacheBudget() {
@@ -84,12 +89,8 @@ bool DesktopApp::start(std::string& error) {
     // display, the window and the renderer come up: the two are the slow parts of start-up
     // and need nothing of each other. The game's clock starts when the game does, so its
     // timeline runs on into the title meanwhile.
-    char* base = SDL_GetBasePath();
-    std::string programDir = base ? base : ".";
-    SDL_free(base);
     std::string bootError;
-    auto booting = std::async(
-        std::launch::async, [this, programDir, &bootError] { return boot(programDir, bootError); });
+    auto booting = std::async(std::launch::async, [this, &bootError] { return boot(bootError); });
     bool windowUp = false;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display (") + SDL_GetError() + ")";
@@ -108,14 +109,14 @@ bool DesktopApp::start(std::string& error) {
     return true;
 }
 
-bool DesktopApp::boot(const std::string& programDir, std::string& error) {
+bool DesktopApp::boot(std::string& error) {
     if (TTF_Init() != 0) {
         error = std::string("the font library does not start (") + TTF_GetError() + ")";
         return false;
     }
     ttfUp_ = true;
     registerGameClasses(classes_);
-    if (!loadContent(findContentFolder(programDir), classes_, content_, error)) return false;
+    if (!loadContent(findContentFolder(programDir_), classes_, content_, error)) return false;
     linkSettings() = content_.links;
     store_ = openSaveStore(log_);
     // Saves reach the disk right after the frame a click changed is up, not before it.
@@ -158,8 +159,6 @@ bool DesktopApp::openWindow(std::string& error) {
     renderer_ = choice.renderer;
     vsync_ = choice.vsync;
     emulatedGl_ = choice.emulatedGl;
-    handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     return true;
 }
 
@@ -217,6 +216,10 @@ void DesktopApp::drawFrame() {
         // starts, and opening a device can take a while.
         firstFrameDone_ = true;
         audio_->open();
+        // The cursors are read from the theme's files and sent to the display: not before
+        // the first frame either.
+        handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     }
     updateCursor();  // what lies under the pointer may have changed
     prefetchNext();

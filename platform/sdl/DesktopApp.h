@@ -37,7 +37,7 @@ class DesktopApp {
     bool start(std::string& error);
     // Loads the content and starts the game. Runs on a worker thread while the main thread
     // opens the window; nothing else touches the game's members until it has returned.
-    bool boot(const std::string& programDir, std::string& error);
+    bool boot(std::string& error);
     bool openWindow(std::string& error);
     void loop();
     void handle(const SDL_Event& e);
@@ -76,6 +76,7 @@ class DesktopApp {
     FileStore* fileStore_ = nullptr;  // store_, when it is the save file
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<Services> services_;
+    std::string programDir_;        // the folder of the program, ending in a slash
     FirstScreenCache firstScreen_;  // before the painter, which may still be writing it
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<Stage> stage_;

@@ -17,18 +17,23 @@ namespace {
 // Larger than the first screen's pictures at any output size the game allows.
 constexpr std::size_t kMaxFileBytes = std::size_t(256) << 20;
 
-// Names this build of the game: the running program's size and time of change, so a new
-// build (a new rasterizer, other pixels for the same SVG) never takes an old build's file.
-std::string buildStamp() {
+// Names a build of the game: the program's size and time of change, so a new build (a new
+// rasterizer, other pixels for the same SVG) never takes an old build's file.
+std::string buildStamp(const std::string& program) {
     struct stat st {};
-    if (::stat("/proc/self/exe", &st) != 0) return std::string("built ") + __DATE__ " " __TIME__;
+    if (::stat(program.c_str(), &st) != 0) return std::string("built ") + __DATE__ " " __TIME__;
     return std::to_string(st.st_size) + "@" + std::to_string(st.st_mtime) + "." +
            std::to_string(st.st_mtim.tv_nsec);
 }
 
 }  // namespace
 
-FirstScreenCache::FirstScreenCache(std::string file) : file_(std::move(file)) {}
+FirstScreenCache::FirstScreenCache(std::string file, std::string shipped, std::string program)
+    : file_(std::move(file)), shipped_(std::move(shipped)), program_(std::move(program)) {}
+
+std::string FirstScreenCache::shippedFile(const std::string& programDir) {
+    return programDir + "first-screen.bin";
+}
 
 std::string FirstScreenCache::defaultFile() {
     std::string folder = cacheFolder();
@@ -39,8 +44,8 @@ std::uint64_t FirstScreenCache::hashOf(const std::string& bytes) {
     return checksum64(bytes);
 }
 
-std::string FirstScreenCache::keyOf(const std::vector<RasterJob>& jobs) {
-    std::string key = buildStamp();
+std::string FirstScreenCache::keyOf(const std::vector<RasterJob>& jobs) const {
+    std::string key = buildStamp(program_);
     for (auto& j : jobs)
         key += "\n" + j.key + " " + std::to_string(j.size.w) + "x" + std::to_string(j.size.h) +
                " " + std::to_string(j.svg ? hashOf(*j.svg) : 0);
@@ -48,11 +53,17 @@ std::string FirstScreenCache::keyOf(const std::vector<RasterJob>& jobs) {
 }
 
 std::size_t FirstScreenCache::fill(std::vector<RasterJob>& jobs) const {
+    std::size_t missing = fillFrom(file_, jobs);
+    return missing == jobs.size() ? fillFrom(shipped_, jobs) : missing;
+}
+
+std::size_t FirstScreenCache::fillFrom(const std::string& file,
+                                       std::vector<RasterJob>& jobs) const {
     std::size_t missing = jobs.size();
-    if (file_.empty() || jobs.empty()) return missing;
+    if (file.empty() || jobs.empty()) return missing;
     std::string bytes, why;
     // Without blocking, only a regular file: a pipe or a device at its place is no cache.
-    if (readRegularFile(file_, kMaxFileBytes, bytes, why) != ReadResult::Ok) return missing;
+    if (readRegularFile(file, kMaxFileBytes, bytes, why) != ReadResult::Ok) return missing;
     std::vector<CachedPicture> pictures;
     if (!readPictureCache(bytes, keyOf(jobs), pictures) || pictures.size() != jobs.size())
         return missing;
