@@ -526,9 +526,10 @@ TEST(FirstScreenCache, GivesBackTheScreenOnlyForTheSameArtAndSizesAndSurvivesABa
     EXPECT_FALSE(cache.store(again)) << "a screen with a picture missing is not kept";
 }
 
-// The file the build ships beside the program: taken when the user's own file is missing or
-// made for another screen, never when the user's matches, and only for the build it names.
-TEST(FirstScreenCache, TakesTheShippedFileWhenTheUsersOwnDoesNotMatch) {
+// The file the build ships beside the program: taken first (it was made for this very
+// build), the user's own file when the shipped one is missing or made for other art, and
+// neither for another build. Storing writes only the user's file.
+TEST(FirstScreenCache, TakesTheShippedFileFirstAndTheUsersOwnWhenItDoesNotMatch) {
     TempDir dir;
     std::string own = (dir.path / "own.bin").string(),
                 shipped = (dir.path / "shipped.bin").string();
@@ -538,42 +539,51 @@ TEST(FirstScreenCache, TakesTheShippedFileWhenTheUsersOwnDoesNotMatch) {
     auto screen = [](Uint32 colour = 0) {
         return std::vector<RasterJob>{job("p bg 4x2", "<svg bg/>", 4, 2, colour)};
     };
-    auto write = [&](const std::string& file, Uint32 colour, const std::string& svg) {
+    auto write = [&](const std::string& file, const char* svg, Uint32 colour) {
+        std::filesystem::remove(file);
+        if (!svg) return;
         std::vector<RasterJob> made = {job("p bg 4x2", svg, 4, 2, colour)};
         EXPECT_TRUE(FirstScreenCache(file, "", program).store(made));
         freeAll(made);
     };
-    write(shipped, 0x11111111, "<svg bg/>");
+    constexpr Uint32 kShipped = 0x11111111, kOwn = 0x22222222;
     struct Case {
         const char* what;
-        const char* ownSvg;  // what the user's file was made for (nullptr: no file)
+        const char *shippedSvg, *ownSvg;  // what each file was made for (nullptr: no file)
         const std::string& built;
         Uint32 wanted;  // the colour given back (0: nothing)
     } cases[] = {
-        {"no file of the user's", nullptr, program, 0x11111111},
-        {"the user's made for other art", "<svg other/>", program, 0x11111111},
-        {"the user's matching", "<svg bg/>", program, 0x22222222},
-        {"another build", nullptr, other, 0},
+        {"only the shipped file", "<svg bg/>", nullptr, program, kShipped},
+        {"both matching", "<svg bg/>", "<svg bg/>", program, kShipped},
+        {"the shipped file made for other art", "<svg old/>", "<svg bg/>", program, kOwn},
+        {"no shipped file", nullptr, "<svg bg/>", program, kOwn},
+        {"neither matching", "<svg old/>", "<svg older/>", program, 0},
+        {"another build", "<svg bg/>", "<svg bg/>", other, 0},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove(own);
-        if (c.ownSvg) write(own, 0x22222222, c.ownSvg);
-        auto wanted = screen();
+        write(shipped, c.shippedSvg, kShipped);
+        write(own, c.ownSvg, kOwn);
         FirstScreenCache cache(own, shipped, c.built);
-        EXPECT_EQ(cache.fill(wanted), c.wanted ? 0u : 1u) << c.what;
-        if (c.wanted && wanted[0].surface) {
-            EXPECT_EQ(static_cast<const Uint32*>(wanted[0].surface->pixels)[0], c.wanted) << c.what;
+        for (bool preloaded : {false, true}) {  // read beforehand on a thread, as at start-up
+            if (preloaded) cache.preload();
+            auto wanted = screen();
+            EXPECT_EQ(cache.fill(wanted), c.wanted ? 0u : 1u) << c.what;
+            if (c.wanted && wanted[0].surface) {
+                EXPECT_EQ(static_cast<const Uint32*>(wanted[0].surface->pixels)[0], c.wanted)
+                    << c.what;
+            }
+            freeAll(wanted);
         }
-        freeAll(wanted);
+        auto bytesOf = [](const std::string& file) {
+            std::ifstream in(file, std::ios::binary);
+            return std::string((std::istreambuf_iterator<char>(in)), {});
+        };
+        std::string before = bytesOf(shipped);
         auto made = screen(0x33333333);
         EXPECT_TRUE(cache.store(made)) << c.what;
         freeAll(made);
+        EXPECT_EQ(bytesOf(shipped), before) << c.what << ": storing leaves the shipped file";
     }
-    auto fromShipped = screen();
-    EXPECT_EQ(FirstScreenCache("", shipped, program).fill(fromShipped), 0u)
-        << "storing writes the user's file only";
-    EXPECT_EQ(static_cast<const Uint32*>(fromShipped[0].surface->pixels)[0], 0x11111111u);
-    freeAll(fromShipped);
 }
 
 // Two starts of the game: the first rasterises the title and keeps it in the file, the

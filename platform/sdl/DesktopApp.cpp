@@ -11,6 +11,7 @@
 #include <future>
 
 #include "ClickMarks.h"
+#include "ComposeTablesSkipped.h"
 #include "FileOps.h"
 #include "FileStore.h"
 #include "GameClasses.h"
@@ -89,6 +90,8 @@ bool DesktopApp::start(std::string& error) {
     // display, the window and the renderer come up: the two are the slow parts of start-up
     // and need nothing of each other. The game's clock starts when the game does, so its
     // timeline runs on into the title meanwhile.
+    // Declared before the boot thread, so that it is joined before the environment changes.
+    ComposeTablesSkipped noComposeTables;
     std::string bootError;
     auto booting = std::async(std::launch::async, [this, &bootError] { return boot(bootError); });
     bool windowUp = false;
@@ -110,6 +113,7 @@ bool DesktopApp::start(std::string& error) {
 }
 
 bool DesktopApp::boot(std::string& error) {
+    firstScreen_.preload();  // read while the content is parsed
     if (TTF_Init() != 0) {
         error = std::string("the font library does not start (") + TTF_GetError() + ")";
         return false;

@@ -13,6 +13,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,11 @@ class FirstScreenCache {
     explicit FirstScreenCache(std::string file = defaultFile(), std::string shipped = "",
                               std::string program = "/proc/self/exe");
 
-    // Fills the jobs it has (same key, size and SVG bytes) with a surface, from the kept
-    // file or else the shipped one; returns how many it could not fill.
+    // Starts reading the file (the shipped one, or the kept one where there is none) on a
+    // thread of its own, for fill to take: start-up reads it while the content is parsed.
+    void preload();
+    // Fills the jobs it has (same key, size and SVG bytes) with a surface, from the shipped
+    // file or else the kept one; returns how many it could not fill.
     std::size_t fill(std::vector<RasterJob>& jobs) const;
     // Writes the pictures of `jobs` (those with a surface) as the new contents. Any thread.
     bool store(const std::vector<RasterJob>& jobs) const;
@@ -44,10 +49,19 @@ class FirstScreenCache {
     std::string keyOf(const std::vector<RasterJob>& jobs) const;
 
   private:
-    // Fills from `file` (all of the jobs, or none); returns how many it could not fill.
-    std::size_t fillFrom(const std::string& file, std::vector<RasterJob>& jobs) const;
+    struct Read {
+        std::string file;                    // which file was read ("" for none)
+        std::shared_ptr<std::string> bytes;  // all of it, or nothing when it could not be read
+    };
+    // The first of `files` that is there, read whole.
+    static Read readFirst(const std::vector<std::string>& files);
+    // Fills from the bytes of a file (all of the jobs, or none); returns how many it could
+    // not fill. The surfaces use the pixels where they lie in `bytes`.
+    std::size_t fillFrom(const std::shared_ptr<std::string>& bytes,
+                         std::vector<RasterJob>& jobs) const;
 
     std::string file_, shipped_, program_;
+    mutable std::shared_future<Read> preloaded_;  // taken (and let go) by the next fill
 };
 
 }  // namespace fc

@@ -19,6 +19,9 @@ struct RasterJob {
     std::string key;
     std::shared_ptr<const std::string> svg;  // the file's bytes
     SDL_Surface* surface = nullptr;
+    // What the surface's pixels belong to when not to the surface itself (a first screen
+    // file read whole, whose pictures are used where they lie).
+    std::shared_ptr<const void> pixelsOwner;
     bool solid = false;  // every pixel opaque: drawn without blending
     std::string error;
     // Kept without its transparent margins (`trim` then says where the surface sits). Not

@@ -293,15 +293,17 @@ void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h,
     box_ = Letterbox::fit(w, h);
     ahead_ = collect(stage);
     for (auto& j : ahead_) j.trimmed = false;  // whole, as the disk cache keeps them
-    if (firstScreen) {
-        std::size_t missing = firstScreen->fill(ahead_);
-        fromFirstScreen_ = ahead_.size() - missing;
-        if (missing > 0) firstScreen_ = firstScreen;
-    }
     // The texts on this thread (the font library is not shared between threads), while
-    // the pictures' threads work; the pictures are the slow part.
+    // the pictures are copied from the first screen's file or rasterised beside them.
+    std::thread pictures([this, firstScreen] {
+        if (firstScreen) {
+            std::size_t missing = firstScreen->fill(ahead_);
+            fromFirstScreen_ = ahead_.size() - missing;
+            if (missing > 0) firstScreen_ = firstScreen;
+        }
+        rasterize(ahead_);
+    });
     texts_ = &aheadTexts_;
-    std::thread pictures([this] { rasterize(ahead_); });
     stage.render(*this);
     texts_ = nullptr;
     pictures.join();
