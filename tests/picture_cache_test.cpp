@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "ContentParse.h"
@@ -19,6 +20,7 @@
 #include "FramePictures.h"
 #include "HeadlessGame.h"
 #include "PackedPictures.h"
+#include "RasterWorker.h"
 #include "RendererChoice.h"
 #include "ScenesShown.h"
 #include "SdlPainter.h"
@@ -305,6 +307,71 @@ TEST_F(PrefetchOnLevelOne, AFirstVisitOfAViewOneClickAwayRasterisesNothing) {
         settle(painter);
     }
     EXPECT_LE(painter.cache().bytes(), painter.cache().budget());
+}
+
+// The background thread: a new round of pictures to prepare replaces the pictures still
+// waiting to be rasterised, never those waiting only to be packed (their pixels at hand).
+TEST(RasterWorker, ANewRoundReplacesWhatWaitsToBeRasterisedButNotWhatWaitsToBePacked) {
+    RasterWorker worker;
+    auto jobOf = [](const std::string& key, bool withPixels) {
+        RasterJob j;
+        j.key = key;
+        j.size = {8, 8};
+        j.pack = true;
+        j.svg = std::make_shared<const std::string>(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>");
+        if (withPixels) {
+            j.surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, RasterJob::kTextureFormat);
+            SDL_FillRect(j.surface, nullptr, 0xff336699);
+        }
+        return j;
+    };
+    std::vector<RasterJob> first;
+    for (int i = 0; i < 40; ++i) first.push_back(jobOf("old " + std::to_string(i), i % 2 == 0));
+    worker.submit(std::move(first));
+    std::vector<RasterJob> second;
+    second.push_back(jobOf("new", false));
+    worker.submit(std::move(second));
+    std::set<std::string> done;
+    while (!worker.idle())
+        for (RasterJob& j : worker.takeDone()) {
+            EXPECT_EQ(j.surface, nullptr) << j.key << ": packed, its pixels let go";
+            EXPECT_FALSE(j.packed.bytes.empty()) << j.key;
+            done.insert(j.key);
+        }
+    for (int i = 0; i < 40; i += 2)
+        EXPECT_TRUE(done.count("old " + std::to_string(i))) << i << " was to be packed";
+    EXPECT_TRUE(done.count("new"));
+}
+
+// A screen at rest lets go of the textures it also keeps packed (and its texts); drawn again,
+// it unpacks them and shows the same pixels, rasterising nothing.
+TEST_F(PrefetchOnLevelOne, AViewAtRestLetsItsTexturesGoAndIsDrawnTheSameAfter) {
+    std::vector<FrameRef> next;
+    viewsOneClickAway(*game.stage, next);
+    painter.prefetch(sharedContent().content, next);
+    settle(painter);
+    game.stage->runEvent([&] { shownScene(*game.stage)->show("r2"); });
+    paint(painter, game, canvas);
+    auto pixels = [&] {
+        const char* p = static_cast<const char*>(canvas.surface->pixels);
+        return std::string(p, std::size_t(canvas.surface->pitch) * canvas.surface->h);
+    };
+    std::string before = pixels();
+    std::size_t textures = painter.cache().size(), rasterized = painter.rasterizedOnDemand(),
+                unpacked = painter.unpacked();
+    ASSERT_GT(textures, 0u);
+    painter.rest();
+    // The view's pictures were prepared packed and go; the wall before's, rasterised while
+    // the first frame waited, have no packed copy and stay.
+    std::size_t dropped = textures - painter.cache().size();
+    EXPECT_GT(dropped, 0u);
+    SDL_FillRect(canvas.surface, nullptr, 0);
+    painter.invalidate();
+    paint(painter, game, canvas);
+    EXPECT_TRUE(pixels() == before) << "the view looks as it did before its rest";
+    EXPECT_EQ(painter.rasterizedOnDemand(), rasterized);
+    EXPECT_EQ(painter.unpacked(), unpacked + dropped);
 }
 
 namespace {
@@ -609,6 +676,12 @@ TEST(FirstScreenCache, ASecondStartTakesTheWholeTitleFromTheFile) {
             painter.setRenderer(canvas.renderer);
             paint(painter, game, canvas);
             EXPECT_EQ(painter.rasterizedOnDemand(), 0u) << "start " << start;
+            if (start == 2) {
+                // Copied from the file, the title is packed behind the first frame, so that
+                // its textures can go while it rests.
+                settle(painter);
+                EXPECT_GE(painter.packed().size(), painter.fromFirstScreenCache());
+            }
         }  // the painter's end waits for the file to be written
         struct stat now {};
         ASSERT_EQ(::stat(file.file().c_str(), &now), 0) << "start " << start;

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <future>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "ClickMarks.h"
 #include "ComposeTablesSkipped.h"
 #include "FileOps.h"
@@ -30,6 +34,9 @@ namespace {
 constexpr const char* kTitle = "Four Chambers";
 // Longest sleep while nothing is scheduled; events wake the loop earlier.
 constexpr int kIdleWaitMs = 1000;
+// A screen with nothing drawn for this long rests: what it holds that can be had back
+// cheaply is let go (see SdlPainter::rest).
+constexpr Uint64 kRestMs = 1000;
 }  // namespace
 
 DesktopApp::DesktopApp() {
@@ -192,10 +199,13 @@ void DesktopApp::loop() {
         // Nothing to draw: sleep until the next frame tick, timer or tween end, or an event
         // (among them a picture prepared in the background).
         if (fileStore_) fileStore_->writePending();  // saves made without a frame to draw
+        Uint64 still = SDL_GetTicks64() - lastPresent_;
+        if (!rested_ && still >= kRestMs && painter_->prefetchIdle()) rest();
         double next = stage_->nextEventTime();
         int timeout = kIdleWaitMs;
         if (next >= 0)
             timeout = std::clamp(static_cast<int>(std::ceil(next - now())), 0, kIdleWaitMs);
+        if (!rested_ && still < kRestMs) timeout = std::min(timeout, int(kRestMs - still));
         waitForEvents(timeout);
     }
 }
@@ -208,18 +218,31 @@ void DesktopApp::waitForEvents(int timeoutMs) {
     }
 }
 
+void DesktopApp::rest() {
+    rested_ = true;
+    painter_->rest();
+#ifdef __GLIBC__
+    malloc_trim(0);  // what was freed goes back to the system, not kept in the heap
+#endif
+    if (memoryReportWanted())
+        std::fprintf(stderr, "memory at rest: %s; %s\n", painter_->memoryReport().c_str(),
+                     processMemory().c_str());
+}
+
 void DesktopApp::drawFrame() {
     if (frameWanted_) painter_->invalidate();  // exposed, resized or new: drawn whole
     painter_->paint(*stage_);
     painter_->present();
     stage_->markDrawn();
+    rested_ = false;
     if (fileStore_) fileStore_->writePending();
     frameWanted_ = false;
+    // The audio device (and the sound library) opens once the frame of the first click is
+    // up: nothing plays before a chamber, which is at least a click away, and opening a
+    // device can take a while. A sound wanted earlier opens it itself.
+    if (clicked_) audio_->open();
     if (!firstFrameDone_) {
-        // The audio device opens once the first picture is up: nothing plays before a level
-        // starts, and opening a device can take a while.
         firstFrameDone_ = true;
-        audio_->open();
         // The cursors are read from the theme's files and sent to the display: not before
         // the first frame either.
         handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
@@ -272,6 +295,7 @@ Point DesktopApp::toStage(Point window) const {
 void DesktopApp::pointer(bool down, Point window) {
     stage_->advanceTo(now());  // the stage times double clicks with its own clock
     Point p = toStage(window);
+    clicked_ = true;
     if (down)
         stage_->pointerDown(p);
     else

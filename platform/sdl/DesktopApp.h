@@ -42,6 +42,9 @@ class DesktopApp {
     void loop();
     void handle(const SDL_Event& e);
     void drawFrame();
+    // Nothing drawn for a while and nothing being prepared: memory that can be had back is
+    // given back.
+    void rest();
     void waitForEvents(int timeoutMs);
     void pointer(bool down, Point window);
     // Space held shows what can be clicked in the level view.
@@ -89,6 +92,8 @@ class DesktopApp {
     bool quit_ = false;
     bool frameWanted_ = true;  // the window needs a frame even if the stage has not changed
     bool firstFrameDone_ = false;
+    bool rested_ = false;   // rest() done since the last frame
+    bool clicked_ = false;  // the player has pressed or released a button or a finger
     bool mouseKnown_ = false;
     Point mouse_;  // last mouse position in window coordinates
     SDL_FingerID finger_ = 0;

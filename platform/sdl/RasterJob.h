@@ -35,9 +35,12 @@ struct RasterJob {
     bool pack = false;
     PackedPictures::Packed packed;
 
-    // Rasterises `svg` into `surface` (or sets `error`), then packs it if asked. Safe on
-    // any thread.
+    // Rasterises `svg` into `surface` (or sets `error`) unless it has a surface, then packs
+    // it if asked. Safe on any thread.
     void run();
+
+  private:
+    void rasterize();
 };
 
 }  // namespace fc

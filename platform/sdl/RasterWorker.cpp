@@ -4,12 +4,24 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "SvgRasterizer.h"
 
 namespace fc {
 
 void RasterJob::run() {
-    if (surface) return;  // already made (copied from the first screen cache)
+    if (!surface) rasterize();  // else made already (copied from the first screen's file)
+    if (pack && surface) {
+        if (!PackedPictures::pack(surface, solid, packed)) error = "could not be packed";
+        packed.trim = trim;
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        pixelsOwner.reset();
+    }
+}
+
+void RasterJob::rasterize() {
     if (!svg) {
         if (error.empty()) error = "unreadable";
         return;
@@ -25,12 +37,6 @@ void RasterJob::run() {
             SDL_FreeSurface(surface);
             surface = c;
         }
-    }
-    if (pack && surface) {
-        if (!PackedPictures::pack(surface, solid, packed)) error = "could not be packed";
-        packed.trim = trim;
-        SDL_FreeSurface(surface);
-        surface = nullptr;
     }
 }
 
@@ -50,7 +56,12 @@ RasterWorker::~RasterWorker() {
 void RasterWorker::submit(std::vector<RasterJob> jobs) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
+        // Pictures waiting only to be packed (their pixels at hand) stay.
+        queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                                    [](const RasterJob& j) { return !j.surface; }),
+                     queue_.end());
+        queue_.insert(queue_.end(), std::make_move_iterator(jobs.begin()),
+                      std::make_move_iterator(jobs.end()));
     }
     wake_.notify_all();
 }

@@ -170,6 +170,13 @@ SDL_Texture* SdlPainter::uploadPacked(const PackedPictures::Packed& p) {
     return t;
 }
 
+void SdlPainter::rest() {
+    cache_.dropWhere([this](const TextureCache::Entry& e) { return packed_.contains(e.key); });
+    textCache_.clear();  // drawn again from the fonts, a millisecond or so for a screen's texts
+    turned_.rest();
+    svg_.forget();
+}
+
 std::string SdlPainter::memoryReport() const {
     auto mb = [](std::size_t bytes) {
         char buf[32];
@@ -310,7 +317,7 @@ void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h,
 }
 
 void SdlPainter::prepare(const Stage& stage) {
-    for (auto& j : ahead_) finish(j, true, firstScreen_ != nullptr);
+    for (auto& j : ahead_) finish(j, true, true);
     if (firstScreen_) {
         // The pictures are on screen: the cache file is written beside play.
         saver_ = std::thread([jobs = std::move(ahead_), cache = firstScreen_]() {
@@ -318,6 +325,11 @@ void SdlPainter::prepare(const Stage& stage) {
             for (auto& j : jobs) SDL_FreeSurface(j.surface);
         });
         firstScreen_ = nullptr;
+    } else if (!ahead_.empty()) {
+        // Packed in the background as well, so that their textures can go while the screen
+        // rests (see rest).
+        for (auto& j : ahead_) j.pack = true;
+        worker_.submit(std::move(ahead_));
     }
     ahead_.clear();
     for (auto& t : aheadTexts_) {

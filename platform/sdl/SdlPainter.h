@@ -98,6 +98,10 @@ class SdlPainter : public Painter {
     // is large: fewer textures, fewer packed pictures) or for any other.
     void setEmulatedGl(bool emulated);
 
+    // The screen rests (nothing drawn for a while; the output keeps the picture): textures
+    // kept packed as well are let go, to be unpacked by the next frame that draws them, and
+    // so are the texts' textures (drawn again), turned copies and the bytes of SVG files.
+    void rest();
     // Prepares in the background the pictures of `frames` (views the player can reach next),
     // as far as the cache budget allows beside the frame last drawn, so that a visit finds
     // them ready. Replaces what was asked before.

@@ -28,6 +28,12 @@ class SvgRasterizer {
     static bool opaque(SDL_Surface* s);
     // The bytes of the files kept.
     std::size_t keptBytes() const { return bytes_; }
+    // Lets go of the files' bytes kept (those still held elsewhere stay valid there).
+    void forget() {
+        files_.clear();
+        order_.clear();
+        bytes_ = 0;
+    }
 
   private:
     std::unordered_map<std::string, std::shared_ptr<const std::string>> files_;

@@ -41,6 +41,8 @@ class TurnedPictures {
         cache_.keepOnlyThisFrame();
         refused_.clear();
     }
+    // The screen rests: every copy goes (each is kept packed).
+    void rest() { cache_.clear(); }
     void clear() {
         cache_.clear();
         packed_.clear();
