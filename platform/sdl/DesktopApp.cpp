@@ -1,8 +1,5 @@
 #include "DesktopApp.h"
 
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +16,7 @@
 #include "FileOps.h"
 #include "FileStore.h"
 #include "GameClasses.h"
+#include "ImageAndFontLibs.h"
 #include "Letterbox.h"
 #include "LinkSettings.h"
 #include "MainGame.h"
@@ -68,8 +66,8 @@ DesktopApp::~DesktopApp() {
     if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (ttfUp_) TTF_Quit();
-    IMG_Quit();
+    std::string why;
+    if (ttfUp_) FontLib::get(why)->Quit();
     if (sdlUp_) SDL_Quit();
 }
 
@@ -121,8 +119,13 @@ bool DesktopApp::start(std::string& error) {
 
 bool DesktopApp::boot(std::string& error) {
     firstScreen_.preload();  // read while the content is parsed
-    if (TTF_Init() != 0) {
-        error = std::string("the font library does not start (") + TTF_GetError() + ")";
+    // The font library is loaded and started here, beside the window opening (the SVG reader
+    // when first wanted: the first screen's pictures seldom need it).
+    std::string why;
+    const FontLib* ttf = FontLib::get(why);
+    if (!ttf || ttf->Init() != 0) {
+        error =
+            "the font library does not start (" + (ttf ? std::string(SDL_GetError()) : why) + ")";
         return false;
     }
     ttfUp_ = true;
@@ -233,6 +236,10 @@ void DesktopApp::drawFrame() {
     if (frameWanted_) painter_->invalidate();  // exposed, resized or new: drawn whole
     painter_->paint(*stage_);
     painter_->present();
+#ifdef __GLIBC__
+    // Another view: what the one before held and let go goes back to the system.
+    if (painter_->screenChanged()) malloc_trim(0);
+#endif
     stage_->markDrawn();
     rested_ = false;
     if (fileStore_) fileStore_->writePending();

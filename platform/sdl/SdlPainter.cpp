@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "ImageAndFontLibs.h"
 #include "PicturePlacement.h"
 
 namespace fc {
@@ -106,7 +107,8 @@ void SdlPainter::endFrame() {
     changedBetween(last_, ops_, changed);
     damage.addAll(changed);
     // Most of the stage shows something else: another view.
-    if (damage.whole()) turned_.screenChanged();
+    screenChanged_ = damage.whole();
+    if (screenChanged_) turned_.screenChanged();
     drewWhole_ = !kept_ || !keepsFrames();
     if (drewWhole_) damage.addWhole();
     // A copy that is not exact is drawn whole wherever it is drawn at all.
@@ -450,11 +452,13 @@ bool SdlPainter::placeText(const TextStyle& style, const std::string& text, cons
 SDL_Surface* SdlPainter::renderText(const TextStyle& style, const std::string& text,
                                     const TextPlace& at) {
     TTF_Font* font = fonts_.get(style.font, at.pixelSize);
-    if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, alignOf(style.align));
+    std::string why;
+    const FontLib* ttf = font ? FontLib::get(why) : nullptr;  // loaded with the font
+    if (!ttf) return nullptr;
+    ttf->SetFontWrappedAlign(font, alignOf(style.align));
     SDL_Color color{Uint8(style.color >> 16), Uint8(style.color >> 8), Uint8(style.color), 255};
     // nullptr when there is nothing visible to draw, such as a text of spaces.
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, at.wrapWidth);
+    return ttf->RenderUTF8_Blended_Wrapped(font, text.c_str(), color, Uint32(at.wrapWidth));
 }
 
 const TextureCache::Entry* SdlPainter::textTexture(const TextStyle& style, const std::string& text,

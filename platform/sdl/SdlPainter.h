@@ -35,18 +35,19 @@ namespace fc {
 class SdlPainter : public Painter {
   public:
     // The raster cache holds this many screens' worth of pictures at the output's size as
-    // textures: the view shown and the one shown before it.
-    static constexpr double kCacheScreens = 2;
+    // textures: the view shown (held whole whatever its size) and what is left of the ones
+    // before; a view gone back to is unpacked.
+    static constexpr double kCacheScreens = 1.5;
     // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
     // llvmpipe keeps them there, and its own code and state take much of the room).
     static constexpr double kEmulatedGlCacheScreens = 1.5;
     // Texts have a budget of their own, so that pictures prepared ahead never push out the
     // texts of the view shown (its digits, labels).
-    static constexpr std::size_t kTextBytes = std::size_t(4) << 20;
+    static constexpr std::size_t kTextBytes = std::size_t(3) << 19;  // 1.5 MB
     // Pictures prepared ahead (the views one click away) are kept packed until they are
-    // shown, up to this many bytes (a whole screen packs to about 0.3 MB: some thirty
-    // screens, a chamber's views).
-    static constexpr std::size_t kPackedBytes = std::size_t(10) << 20;
+    // shown, up to this many bytes (a whole screen packs to about 0.3 MB: some twenty-five
+    // screens, most of a chamber's views).
+    static constexpr std::size_t kPackedBytes = std::size_t(8) << 20;
     static constexpr std::size_t kEmulatedGlPackedBytes = std::size_t(1) << 20;
     // What packing is planned to give back, before it is known (flat art packs ~10:1).
     static constexpr std::size_t kPackRatioGuess = 8;
@@ -130,6 +131,8 @@ class SdlPainter : public Painter {
     // none when nothing changed).
     const std::vector<SDL_Rect>& drawnRects() const { return drawn_; }
     bool drewWhole() const { return drewWhole_; }
+    // Whether most of the last frame shows something else than the one before (another view).
+    bool screenChanged() const { return screenChanged_; }
     // One line of what the painter holds, in MB: textures of pictures and texts, turned
     // copies, packed pictures and packed turned copies, SVG files' bytes.
     std::string memoryReport() const;
@@ -199,6 +202,7 @@ class SdlPainter : public Painter {
     bool kept_ = false;
     std::vector<SDL_Rect> drawn_;
     bool drewWhole_ = false;
+    bool screenChanged_ = false;
     PackedPictures packed_{kPackedBytes};
     std::size_t plannedPacked_ = 0;
     // Packed pictures the frame being prepared needs.

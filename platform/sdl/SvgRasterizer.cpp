@@ -1,7 +1,5 @@
 #include "SvgRasterizer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "ImageAndFontLibs.h"
 #include "SvgRewrite.h"
 
 namespace fc {
@@ -21,10 +20,16 @@ constexpr long kBandPixels = 400 * 1000;
 constexpr int kMaxBands = 8;
 
 SDL_Surface* rasterizeWhole(const std::string& svg, int w, int h, std::string& error) {
+    std::string why;
+    const ImageLib* img = ImageLib::get(why);
+    if (!img) {
+        error = "no SVG reader (" + why + ")";
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    SDL_Surface* s = rw ? img->LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (!s) error = IMG_GetError();
+    if (!s) error = SDL_GetError();
     return s;
 }
 

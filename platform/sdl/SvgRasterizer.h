@@ -15,7 +15,7 @@ namespace fc {
 
 class SvgRasterizer {
   public:
-    static constexpr std::size_t kKeptBytes = std::size_t(1) << 20;
+    static constexpr std::size_t kKeptBytes = std::size_t(256) << 10;
 
     // The bytes of the file at `path`; nullptr if unreadable. Call from one thread only;
     // the bytes stay valid for whoever holds them.
