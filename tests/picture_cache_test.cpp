@@ -344,8 +344,9 @@ TEST(RasterWorker, ANewRoundReplacesWhatWaitsToBeRasterisedButNotWhatWaitsToBePa
     EXPECT_TRUE(done.count("new"));
 }
 
-// A screen at rest lets go of the textures it also keeps packed (and its texts); drawn again,
-// it unpacks them and shows the same pixels, rasterising nothing.
+// A screen at rest lets go of its textures, every picture being kept packed as well (those
+// prepared ahead, and those a frame had to make, packed behind it); drawn again, it unpacks
+// them and shows the same pixels, rasterising nothing.
 TEST_F(PrefetchOnLevelOne, AViewAtRestLetsItsTexturesGoAndIsDrawnTheSameAfter) {
     std::vector<FrameRef> next;
     viewsOneClickAway(*game.stage, next);
@@ -353,25 +354,22 @@ TEST_F(PrefetchOnLevelOne, AViewAtRestLetsItsTexturesGoAndIsDrawnTheSameAfter) {
     settle(painter);
     game.stage->runEvent([&] { shownScene(*game.stage)->show("r2"); });
     paint(painter, game, canvas);
+    settle(painter);
     auto pixels = [&] {
         const char* p = static_cast<const char*>(canvas.surface->pixels);
         return std::string(p, std::size_t(canvas.surface->pitch) * canvas.surface->h);
     };
     std::string before = pixels();
-    std::size_t textures = painter.cache().size(), rasterized = painter.rasterizedOnDemand(),
-                unpacked = painter.unpacked();
-    ASSERT_GT(textures, 0u);
+    std::size_t rasterized = painter.rasterizedOnDemand(), unpacked = painter.unpacked();
+    ASSERT_GT(painter.cache().size(), 0u);
     painter.rest();
-    // The view's pictures were prepared packed and go; the wall before's, rasterised while
-    // the first frame waited, have no packed copy and stay.
-    std::size_t dropped = textures - painter.cache().size();
-    EXPECT_GT(dropped, 0u);
+    EXPECT_EQ(painter.cache().size(), 0u) << "the first wall, made while its frame waited, too";
     SDL_FillRect(canvas.surface, nullptr, 0);
     painter.invalidate();
     paint(painter, game, canvas);
     EXPECT_TRUE(pixels() == before) << "the view looks as it did before its rest";
     EXPECT_EQ(painter.rasterizedOnDemand(), rasterized);
-    EXPECT_EQ(painter.unpacked(), unpacked + dropped);
+    EXPECT_EQ(painter.unpacked(), unpacked + painter.cache().size());
 }
 
 namespace {

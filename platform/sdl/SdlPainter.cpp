@@ -257,8 +257,19 @@ const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize si
     job.run();
     ++onDemand_;
     madeForFrame_.push_back(key);
-    finish(job);
+    finish(job, true, true);
+    std::vector<Job> made;
+    made.push_back(std::move(job));
+    packLater(std::move(made));
     return cache_.find(key);
+}
+
+void SdlPainter::packLater(std::vector<Job> jobs) {
+    jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [](const Job& j) { return !j.surface; }),
+               jobs.end());
+    if (jobs.empty()) return;
+    for (auto& j : jobs) j.pack = true;
+    worker_.submit(std::move(jobs));
 }
 
 void SdlPainter::readFiles(std::vector<Job>& jobs) {
@@ -327,11 +338,8 @@ void SdlPainter::prepare(const Stage& stage) {
             for (auto& j : jobs) SDL_FreeSurface(j.surface);
         });
         firstScreen_ = nullptr;
-    } else if (!ahead_.empty()) {
-        // Packed in the background as well, so that their textures can go while the screen
-        // rests (see rest).
-        for (auto& j : ahead_) j.pack = true;
-        worker_.submit(std::move(ahead_));
+    } else {
+        packLater(std::move(ahead_));
     }
     ahead_.clear();
     for (auto& t : aheadTexts_) {
@@ -347,7 +355,8 @@ void SdlPainter::prepare(const Stage& stage) {
     onDemand_ += jobs.size();
     for (auto& j : jobs) madeForFrame_.push_back(j.key);
     rasterize(jobs);
-    for (auto& j : jobs) finish(j);
+    for (auto& j : jobs) finish(j, true, true);
+    packLater(std::move(jobs));
 }
 
 void SdlPainter::prefetch(const Content& content, const std::vector<FrameRef>& frames) {

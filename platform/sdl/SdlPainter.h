@@ -37,17 +37,17 @@ class SdlPainter : public Painter {
     // The raster cache holds this many screens' worth of pictures at the output's size as
     // textures: the view shown (held whole whatever its size) and what is left of the ones
     // before; a view gone back to is unpacked.
-    static constexpr double kCacheScreens = 1.5;
+    static constexpr double kCacheScreens = 1.25;
     // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
     // llvmpipe keeps them there, and its own code and state take much of the room).
-    static constexpr double kEmulatedGlCacheScreens = 1.5;
+    static constexpr double kEmulatedGlCacheScreens = 1.25;
     // Texts have a budget of their own, so that pictures prepared ahead never push out the
     // texts of the view shown (its digits, labels).
-    static constexpr std::size_t kTextBytes = std::size_t(3) << 19;  // 1.5 MB
+    static constexpr std::size_t kTextBytes = std::size_t(1) << 20;
     // Pictures prepared ahead (the views one click away) are kept packed until they are
-    // shown, up to this many bytes (a whole screen packs to about 0.3 MB: some twenty-five
+    // shown, up to this many bytes (a whole screen packs to about 0.3 MB: some twenty
     // screens, most of a chamber's views).
-    static constexpr std::size_t kPackedBytes = std::size_t(8) << 20;
+    static constexpr std::size_t kPackedBytes = std::size_t(7) << 20;
     static constexpr std::size_t kEmulatedGlPackedBytes = std::size_t(1) << 20;
     // What packing is planned to give back, before it is known (flat art packs ~10:1).
     static constexpr std::size_t kPackRatioGuess = 8;
@@ -159,6 +159,10 @@ class SdlPainter : public Painter {
     // Makes a texture of the job's surface and caches it; the surface is freed unless
     // `keepSurface`.
     void finish(Job& job, bool forThisFrame = true, bool keepSurface = false);
+    // Packs in the background the pictures of `jobs` that have their pixels at hand (made
+    // for a frame, not prepared ahead), so that a view gone back to once its textures have
+    // been dropped is unpacked, not rasterised again, and its textures can go at a rest.
+    void packLater(std::vector<Job> jobs);
     // Follows the output size unless the budget was fixed.
     void fitBudget();
     // Lists `e`'s texture drawn over `local` (a rectangle in the clip's units) through
