@@ -23,6 +23,7 @@ bool loadInto(FontLib& m, std::string& error) {
     bool ok = bindFunction(lib, "TTF_Init", m.Init) && bindFunction(lib, "TTF_Quit", m.Quit) &&
               bindFunction(lib, "TTF_OpenFont", m.OpenFont) &&
               bindFunction(lib, "TTF_CloseFont", m.CloseFont) &&
+              bindFunction(lib, "TTF_SetFontSize", m.SetFontSize) &&
               bindFunction(lib, "TTF_SetFontWrappedAlign", m.SetFontWrappedAlign) &&
               bindFunction(lib, "TTF_RenderUTF8_Blended_Wrapped", m.RenderUTF8_Blended_Wrapped);
     if (!ok) error = std::string(kFont) + " lacks a function the game uses";

@@ -28,8 +28,9 @@ class PackedPictures {
         bool solid = false;
         Trim trim;  // where these pixels sit in the full raster
     };
-    // Compresses `s` into `out`; false if it cannot. Safe on any thread.
-    static bool pack(SDL_Surface* s, bool solid, Packed& out);
+    // Compresses `s` into `out`, `small` taking twice the time for some 15 % less; false if
+    // it cannot. Safe on any thread.
+    static bool pack(SDL_Surface* s, bool solid, Packed& out, bool small = false);
     // Writes the pixels of `p` into rows of `pitch` bytes at `pixels`; false (the pixels
     // then undefined) if they cannot be had back.
     static bool unpackInto(const Packed& p, void* pixels, int pitch);

@@ -13,7 +13,8 @@ namespace fc {
 void RasterJob::run() {
     if (!surface) rasterize();  // else made already (copied from the first screen's file)
     if (pack && surface) {
-        if (!PackedPictures::pack(surface, solid, packed)) error = "could not be packed";
+        // Packed small: nothing waits for it here.
+        if (!PackedPictures::pack(surface, solid, packed, true)) error = "could not be packed";
         packed.trim = trim;
         SDL_FreeSurface(surface);
         surface = nullptr;

@@ -45,9 +45,9 @@ class SdlPainter : public Painter {
     // texts of the view shown (its digits, labels).
     static constexpr std::size_t kTextBytes = std::size_t(1) << 20;
     // Pictures prepared ahead (the views one click away) are kept packed until they are
-    // shown, up to this many bytes (a whole screen packs to about 0.3 MB: some twenty
-    // screens, most of a chamber's views).
-    static constexpr std::size_t kPackedBytes = std::size_t(7) << 20;
+    // shown, up to this many bytes (a whole screen packs to about 0.3 MB: some thirty
+    // screens, a chamber's views).
+    static constexpr std::size_t kPackedBytes = std::size_t(9) << 20;
     static constexpr std::size_t kEmulatedGlPackedBytes = std::size_t(1) << 20;
     // What packing is planned to give back, before it is known (flat art packs ~10:1).
     static constexpr std::size_t kPackRatioGuess = 8;
