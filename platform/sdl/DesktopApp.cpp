@@ -119,18 +119,19 @@ bool DesktopApp::start(std::string& error) {
 
 bool DesktopApp::boot(std::string& error) {
     firstScreen_.preload();  // read while the content is parsed
-    // The font library is loaded and started here, beside the window opening (the SVG reader
-    // when first wanted: the first screen's pictures seldom need it).
+    // The font library is loaded while the content is parsed too (the SVG reader when first
+    // wanted: the first screen's pictures seldom need it).
     std::string why;
-    const FontLib* ttf = FontLib::get(why);
+    auto fontLib = std::async(std::launch::async, [&why] { return FontLib::get(why); });
+    registerGameClasses(classes_);
+    if (!loadContent(findContentFolder(programDir_), classes_, content_, error)) return false;
+    const FontLib* ttf = fontLib.get();
     if (!ttf || ttf->Init() != 0) {
         error =
             "the font library does not start (" + (ttf ? std::string(SDL_GetError()) : why) + ")";
         return false;
     }
     ttfUp_ = true;
-    registerGameClasses(classes_);
-    if (!loadContent(findContentFolder(programDir_), classes_, content_, error)) return false;
     linkSettings() = content_.links;
     store_ = openSaveStore(log_);
     // Saves reach the disk right after the frame a click changed is up, not before it.
