@@ -310,7 +310,8 @@ TEST_F(PrefetchOnLevelOne, AFirstVisitOfAViewOneClickAwayRasterisesNothing) {
 }
 
 // The background thread: a new round of pictures to prepare replaces the pictures still
-// waiting to be rasterised, never those waiting only to be packed (their pixels at hand).
+// waiting to be rasterised, never those waiting only to be packed (their pixels at hand);
+// pictures added to be packed replace nothing.
 TEST(RasterWorker, ANewRoundReplacesWhatWaitsToBeRasterisedButNotWhatWaitsToBePacked) {
     RasterWorker worker;
     auto jobOf = [](const std::string& key, bool withPixels) {
@@ -326,22 +327,52 @@ TEST(RasterWorker, ANewRoundReplacesWhatWaitsToBeRasterisedButNotWhatWaitsToBePa
         }
         return j;
     };
-    std::vector<RasterJob> first;
+    auto finished = [&] {
+        std::set<std::string> done;
+        while (!worker.idle())
+            for (RasterJob& j : worker.takeDone()) {
+                EXPECT_EQ(j.surface, nullptr) << j.key << ": packed, its pixels let go";
+                EXPECT_FALSE(j.packed.bytes.empty()) << j.key;
+                done.insert(j.key);
+            }
+        return done;
+    };
+    std::vector<RasterJob> ahead, added;
+    for (int i = 0; i < 20; ++i) ahead.push_back(jobOf("ahead " + std::to_string(i), false));
+    added.push_back(jobOf("added", true));
+    worker.submit(std::move(ahead));
+    worker.add(std::move(added));
+    std::set<std::string> done = finished();
+    EXPECT_EQ(done.size(), 21u) << "a picture added to be packed drops none prepared ahead";
+
+    std::vector<RasterJob> first, second;
     for (int i = 0; i < 40; ++i) first.push_back(jobOf("old " + std::to_string(i), i % 2 == 0));
-    worker.submit(std::move(first));
-    std::vector<RasterJob> second;
     second.push_back(jobOf("new", false));
+    worker.submit(std::move(first));
     worker.submit(std::move(second));
-    std::set<std::string> done;
-    while (!worker.idle())
-        for (RasterJob& j : worker.takeDone()) {
-            EXPECT_EQ(j.surface, nullptr) << j.key << ": packed, its pixels let go";
-            EXPECT_FALSE(j.packed.bytes.empty()) << j.key;
-            done.insert(j.key);
-        }
+    done = finished();
     for (int i = 0; i < 40; i += 2)
         EXPECT_TRUE(done.count("old " + std::to_string(i))) << i << " was to be packed";
     EXPECT_TRUE(done.count("new"));
+}
+
+// A frame that has to make its pictures while the views a click away are being prepared
+// (another view shown at once) has them packed behind it, and the preparing goes on.
+TEST_F(PrefetchOnLevelOne, PicturesMadeForAFrameStopNothingPreparedAhead) {
+    std::vector<FrameRef> next;
+    viewsOneClickAway(*game.stage, next);
+    painter.prefetch(sharedContent().content, next);
+    game.stage->runEvent([&] { shownScene(*game.stage)->show("r3"); });  // two clicks away
+    std::size_t before = painter.rasterizedOnDemand();
+    paint(painter, game, canvas);
+    EXPECT_GT(painter.rasterizedOnDemand(), before);
+    settle(painter);
+    for (const char* view : {"r2", "r1stone"}) {  // both a click away from the first wall
+        before = painter.rasterizedOnDemand();
+        game.stage->runEvent([&] { shownScene(*game.stage)->show(view); });
+        paint(painter, game, canvas);
+        EXPECT_EQ(painter.rasterizedOnDemand(), before) << view << " was not prepared";
+    }
 }
 
 // A screen at rest lets go of its textures, every picture being kept packed as well (those

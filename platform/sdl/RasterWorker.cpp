@@ -61,6 +61,13 @@ void RasterWorker::submit(std::vector<RasterJob> jobs) {
         queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
                                     [](const RasterJob& j) { return !j.surface; }),
                      queue_.end());
+    }
+    add(std::move(jobs));
+}
+
+void RasterWorker::add(std::vector<RasterJob> jobs) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
         queue_.insert(queue_.end(), std::make_move_iterator(jobs.begin()),
                       std::make_move_iterator(jobs.end()));
     }

@@ -269,7 +269,7 @@ void SdlPainter::packLater(std::vector<Job> jobs) {
                jobs.end());
     if (jobs.empty()) return;
     for (auto& j : jobs) j.pack = true;
-    worker_.submit(std::move(jobs));
+    worker_.add(std::move(jobs));  // what is being prepared ahead goes on
 }
 
 void SdlPainter::readFiles(std::vector<Job>& jobs) {
