@@ -124,9 +124,10 @@ void SdlPainter::endFrame() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (drewWhole_) {
-        // The letterbox's bars as well.
+        // The letterbox's bars as well, unless an opaque picture covers the whole output (a
+        // view's background): then nothing of a clear would be seen.
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderClear(renderer_);
+        if (!coversOutput()) SDL_RenderClear(renderer_);
         drawn_.push_back({0, 0, outputW_, outputH_});
     }
     for (const SDL_Rect& r : damage.rects()) {
@@ -140,6 +141,19 @@ void SdlPainter::endFrame() {
     last_.swap(ops_);
     ops_.clear();
     kept_ = true;
+}
+
+bool SdlPainter::coversOutput() const {
+    for (const DrawOp& op : ops_) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (!op.exact || op.alpha != 255 || SDL_GetTextureBlendMode(op.texture, &mode) != 0 ||
+            mode != SDL_BLENDMODE_NONE)
+            continue;
+        if (op.dst.x <= 0 && op.dst.y <= 0 && op.dst.x + op.dst.w >= float(outputW_) &&
+            op.dst.y + op.dst.h >= float(outputH_))
+            return true;
+    }
+    return false;
 }
 
 void SdlPainter::present() {

@@ -175,6 +175,8 @@ class SdlPainter : public Painter {
     void draw(const DrawOp& op);
     // True when the output holds what the last frame drew, to be drawn over.
     bool keepsFrames() const;
+    // True when an opaque picture of the frame being drawn covers the whole output.
+    bool coversOutput() const;
     // Where a text goes: its font size in pixels, wrap width and cache key.
     struct TextPlace {
         int pixelSize = 0, wrapWidth = 0;
