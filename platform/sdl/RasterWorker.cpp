@@ -27,16 +27,26 @@ void RasterJob::rasterize() {
         if (error.empty()) error = "unreadable";
         return;
     }
-    surface = SvgRasterizer::rasterize(*svg, size.w, size.h, error);
+    // Prepared ahead (to be packed), nothing waits for it: drawn whole, in half the memory.
+    surface = SvgRasterizer::rasterize(*svg, size.w, size.h, error, !pack);
     solid = surface && SvgRasterizer::opaque(surface);
     if (trimmed && surface && !solid) surface = trimMargins(surface, trim);
     if (surface && surface->format->format != kTextureFormat) {
         // In the layout textures and windows use, so that neither uploading nor drawing
         // converts each pixel (a packed picture is unpacked straight into a texture). Done
         // here, on the picture's own thread: at start-up the first frame waits for uploads.
-        if (SDL_Surface* c = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0)) {
-            SDL_FreeSurface(surface);
-            surface = c;
+        // Turned in place (no second copy of the picture), the pixels kept by their surface.
+        SDL_Surface* same = SDL_CreateRGBSurfaceWithFormatFrom(
+            surface->pixels, surface->w, surface->h, 32, surface->pitch, kTextureFormat);
+        if (same &&
+            SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                              surface->pitch, kTextureFormat, same->pixels, same->pitch) == 0) {
+            pixelsOwner = std::shared_ptr<const void>(surface, [](const void* s) {
+                SDL_FreeSurface(static_cast<SDL_Surface*>(const_cast<void*>(s)));
+            });
+            surface = same;
+        } else if (same) {
+            SDL_FreeSurface(same);
         }
     }
 }

@@ -97,7 +97,8 @@ bool SvgRasterizer::opaque(SDL_Surface* s) {
     return all;
 }
 
-SDL_Surface* SvgRasterizer::rasterize(const std::string& text, int w, int h, std::string& error) {
+SDL_Surface* SvgRasterizer::rasterize(const std::string& text, int w, int h, std::string& error,
+                                      bool banded) {
     // What the reader would draw otherwise than the standard is rewritten first.
     std::optional<std::string> rewritten = rewriteSvgForReader(text);
     if (!rewritten) {
@@ -112,7 +113,8 @@ SDL_Surface* SvgRasterizer::rasterize(const std::string& text, int w, int h, std
     auto units = tagEnd == std::string::npos
                      ? std::nullopt
                      : viewBoxSize(svg.substr(tagStart, tagEnd - tagStart + 1));
-    if (long(w) * h < kBandPixels || bands < 2 || !units) return rasterizeWhole(svg, w, h, error);
+    if (!banded || long(w) * h < kBandPixels || bands < 2 || !units)
+        return rasterizeWhole(svg, w, h, error);
 
     // Large pictures are the slow part of a new screen: draw them in bands at once.
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
