@@ -212,7 +212,9 @@ void SdlPainter::paint(const Stage& stage) {
     prepare(stage);
     stage.render(*this);
     endFrame();
-    if (cache_.frameBytes() > cache_.budget() && !overBudgetSaid_) {
+    // Said of a budget set by hand only: the one that follows the output holds the view shown
+    // whole by design, whatever its size.
+    if (fixedBudget_ && cache_.frameBytes() > cache_.budget() && !overBudgetSaid_) {
         overBudgetSaid_ = true;
         log_.warn("pictures: this screen needs " + std::to_string(cache_.frameBytes() >> 20) +
                   " MB, more than the picture cache's " + std::to_string(cache_.budget() >> 20) +
