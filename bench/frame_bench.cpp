@@ -107,6 +107,37 @@ void BM_WheelTurning(benchmark::State& state, const char* view) {
 BENCHMARK_CAPTURE(BM_WheelTurning, wall_r4, "r4")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WheelTurning, closeup_r4_tf, "r4-tf")->Unit(benchmark::kMicrosecond);
 
+// A return to the wheel's close-up once its loop has been seen: every frame of one turn of the
+// loop after coming back from another view (its angles are then unpacked, not turned again).
+void BM_WheelReturn(benchmark::State& state) {
+    LevelScene scene(canvas().renderer, 4, "r4-tf");
+    auto show = [&](const char* view) {
+        scene.event([&] {
+            if (auto* s = scene.game.find(scene.game.scene())->as<fc::SceneBase>()) s->show(view);
+        });
+    };
+    constexpr int kLoopFrames = 48;  // more than one turn of the wheel
+    for (int f = 0; f < kLoopFrames; ++f) {
+        scene.game.advance(1000.0 / fc::Stage::kFrameRate);
+        scene.draw();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        show("r4");
+        scene.draw();
+        show("r4-tf");
+        state.ResumeTiming();
+        for (int f = 0; f < kLoopFrames; ++f) {
+            scene.game.advance(1000.0 / fc::Stage::kFrameRate);
+            scene.draw();
+        }
+    }
+    state.counters["turned"] = double(scene.painter.turned().turnedCount());
+    state.counters["unpacked"] = double(scene.painter.turned().unpackedCount());
+    state.counters["packed MB"] = double(scene.painter.turned().packed().bytes()) / (1 << 20);
+}
+BENCHMARK(BM_WheelReturn)->Unit(benchmark::kMillisecond);
+
 void BM_StaticLevelView(benchmark::State& state) {
     LevelScene scene;
     for (auto _ : state) scene.draw();

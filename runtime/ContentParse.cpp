@@ -229,12 +229,24 @@ struct PlacementParser {
 void parseSymbolsFile(const std::string& file, const std::string& text, Content& out,
                       ContentErrors& errors) {
     json doc;
+    std::string error = readSymbolsJson(file, text, doc);
+    if (!error.empty()) {
+        errors.list.push_back(error);
+        return;
+    }
+    parseSymbolsJson(file, doc, out, errors);
+}
+
+std::string readSymbolsJson(const std::string& file, const std::string& text, json& doc) {
     try {
         doc = json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const json::exception& e) {
-        errors.list.push_back(file + ": not valid JSON: " + e.what());
-        return;
+        return file + ": not valid JSON: " + e.what();
     }
+    return "";
+}
+
+void parseSymbolsJson(const std::string& file, json& doc, Content& out, ContentErrors& errors) {
     if (!doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object()) {
         errors.list.push_back(file + ": expected an object with a 'symbols' object");
         return;

@@ -2,6 +2,7 @@
 // every span fits, and every child a behaviour class looks up exists where it expects it.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ struct ContentErrors {
 
 // Reads one symbols file (JSON with comments) into `out`.
 void parseSymbolsFile(const std::string& file, const std::string& text, Content& out,
+                      ContentErrors& errors);
+// The two halves of parseSymbolsFile, the first safe to run for several files at once: the
+// text read as JSON ("" or why it is not), then the document read into `out`.
+std::string readSymbolsJson(const std::string& file, const std::string& text, nlohmann::json& doc);
+void parseSymbolsJson(const std::string& file, nlohmann::json& doc, Content& out,
                       ContentErrors& errors);
 
 // Width and height of an SVG document from its root element.

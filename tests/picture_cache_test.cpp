@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "ContentParse.h"
@@ -19,6 +20,7 @@
 #include "FramePictures.h"
 #include "HeadlessGame.h"
 #include "PackedPictures.h"
+#include "RasterWorker.h"
 #include "RendererChoice.h"
 #include "ScenesShown.h"
 #include "SdlPainter.h"
@@ -307,6 +309,100 @@ TEST_F(PrefetchOnLevelOne, AFirstVisitOfAViewOneClickAwayRasterisesNothing) {
     EXPECT_LE(painter.cache().bytes(), painter.cache().budget());
 }
 
+// The background thread: a new round of pictures to prepare replaces the pictures still
+// waiting to be rasterised, never those waiting only to be packed (their pixels at hand);
+// pictures added to be packed replace nothing.
+TEST(RasterWorker, ANewRoundReplacesWhatWaitsToBeRasterisedButNotWhatWaitsToBePacked) {
+    RasterWorker worker;
+    auto jobOf = [](const std::string& key, bool withPixels) {
+        RasterJob j;
+        j.key = key;
+        j.size = {8, 8};
+        j.pack = true;
+        j.svg = std::make_shared<const std::string>(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>");
+        if (withPixels) {
+            j.surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, RasterJob::kTextureFormat);
+            SDL_FillRect(j.surface, nullptr, 0xff336699);
+        }
+        return j;
+    };
+    auto finished = [&] {
+        std::set<std::string> done;
+        while (!worker.idle())
+            for (RasterJob& j : worker.takeDone()) {
+                EXPECT_EQ(j.surface, nullptr) << j.key << ": packed, its pixels let go";
+                EXPECT_FALSE(j.packed.bytes.empty()) << j.key;
+                done.insert(j.key);
+            }
+        return done;
+    };
+    std::vector<RasterJob> ahead, added;
+    for (int i = 0; i < 20; ++i) ahead.push_back(jobOf("ahead " + std::to_string(i), false));
+    added.push_back(jobOf("added", true));
+    worker.submit(std::move(ahead));
+    worker.add(std::move(added));
+    std::set<std::string> done = finished();
+    EXPECT_EQ(done.size(), 21u) << "a picture added to be packed drops none prepared ahead";
+
+    std::vector<RasterJob> first, second;
+    for (int i = 0; i < 40; ++i) first.push_back(jobOf("old " + std::to_string(i), i % 2 == 0));
+    second.push_back(jobOf("new", false));
+    worker.submit(std::move(first));
+    worker.submit(std::move(second));
+    done = finished();
+    for (int i = 0; i < 40; i += 2)
+        EXPECT_TRUE(done.count("old " + std::to_string(i))) << i << " was to be packed";
+    EXPECT_TRUE(done.count("new"));
+}
+
+// A frame that has to make its pictures while the views a click away are being prepared
+// (another view shown at once) has them packed behind it, and the preparing goes on.
+TEST_F(PrefetchOnLevelOne, PicturesMadeForAFrameStopNothingPreparedAhead) {
+    std::vector<FrameRef> next;
+    viewsOneClickAway(*game.stage, next);
+    painter.prefetch(sharedContent().content, next);
+    game.stage->runEvent([&] { shownScene(*game.stage)->show("r3"); });  // two clicks away
+    std::size_t before = painter.rasterizedOnDemand();
+    paint(painter, game, canvas);
+    EXPECT_GT(painter.rasterizedOnDemand(), before);
+    settle(painter);
+    for (const char* view : {"r2", "r1stone"}) {  // both a click away from the first wall
+        before = painter.rasterizedOnDemand();
+        game.stage->runEvent([&] { shownScene(*game.stage)->show(view); });
+        paint(painter, game, canvas);
+        EXPECT_EQ(painter.rasterizedOnDemand(), before) << view << " was not prepared";
+    }
+}
+
+// A screen at rest lets go of its textures, every picture being kept packed as well (those
+// prepared ahead, and those a frame had to make, packed behind it); drawn again, it unpacks
+// them and shows the same pixels, rasterising nothing.
+TEST_F(PrefetchOnLevelOne, AViewAtRestLetsItsTexturesGoAndIsDrawnTheSameAfter) {
+    std::vector<FrameRef> next;
+    viewsOneClickAway(*game.stage, next);
+    painter.prefetch(sharedContent().content, next);
+    settle(painter);
+    game.stage->runEvent([&] { shownScene(*game.stage)->show("r2"); });
+    paint(painter, game, canvas);
+    settle(painter);
+    auto pixels = [&] {
+        const char* p = static_cast<const char*>(canvas.surface->pixels);
+        return std::string(p, std::size_t(canvas.surface->pitch) * canvas.surface->h);
+    };
+    std::string before = pixels();
+    std::size_t rasterized = painter.rasterizedOnDemand(), unpacked = painter.unpacked();
+    ASSERT_GT(painter.cache().size(), 0u);
+    painter.rest();
+    EXPECT_EQ(painter.cache().size(), 0u) << "the first wall, made while its frame waited, too";
+    SDL_FillRect(canvas.surface, nullptr, 0);
+    painter.invalidate();
+    paint(painter, game, canvas);
+    EXPECT_TRUE(pixels() == before) << "the view looks as it did before its rest";
+    EXPECT_EQ(painter.rasterizedOnDemand(), rasterized);
+    EXPECT_EQ(painter.unpacked(), unpacked + painter.cache().size());
+}
+
 namespace {
 // The walk with the desktop's painter on a software canvas: before each click the views one
 // click away are prepared as the idle desktop does; after it, whatever the new screen had
@@ -526,6 +622,66 @@ TEST(FirstScreenCache, GivesBackTheScreenOnlyForTheSameArtAndSizesAndSurvivesABa
     EXPECT_FALSE(cache.store(again)) << "a screen with a picture missing is not kept";
 }
 
+// The file the build ships beside the program: taken first (it was made for this very
+// build), the user's own file when the shipped one is missing or made for other art, and
+// neither for another build. Storing writes only the user's file.
+TEST(FirstScreenCache, TakesTheShippedFileFirstAndTheUsersOwnWhenItDoesNotMatch) {
+    TempDir dir;
+    std::string own = (dir.path / "own.bin").string(),
+                shipped = (dir.path / "shipped.bin").string();
+    std::string program = (dir.path / "program").string(), other = (dir.path / "other").string();
+    std::ofstream(program) << "a build";
+    std::ofstream(other) << "another build";
+    auto screen = [](Uint32 colour = 0) {
+        return std::vector<RasterJob>{job("p bg 4x2", "<svg bg/>", 4, 2, colour)};
+    };
+    auto write = [&](const std::string& file, const char* svg, Uint32 colour) {
+        std::filesystem::remove(file);
+        if (!svg) return;
+        std::vector<RasterJob> made = {job("p bg 4x2", svg, 4, 2, colour)};
+        EXPECT_TRUE(FirstScreenCache(file, "", program).store(made));
+        freeAll(made);
+    };
+    constexpr Uint32 kShipped = 0x11111111, kOwn = 0x22222222;
+    struct Case {
+        const char* what;
+        const char *shippedSvg, *ownSvg;  // what each file was made for (nullptr: no file)
+        const std::string& built;
+        Uint32 wanted;  // the colour given back (0: nothing)
+    } cases[] = {
+        {"only the shipped file", "<svg bg/>", nullptr, program, kShipped},
+        {"both matching", "<svg bg/>", "<svg bg/>", program, kShipped},
+        {"the shipped file made for other art", "<svg old/>", "<svg bg/>", program, kOwn},
+        {"no shipped file", nullptr, "<svg bg/>", program, kOwn},
+        {"neither matching", "<svg old/>", "<svg older/>", program, 0},
+        {"another build", "<svg bg/>", "<svg bg/>", other, 0},
+    };
+    for (const auto& c : cases) {
+        write(shipped, c.shippedSvg, kShipped);
+        write(own, c.ownSvg, kOwn);
+        FirstScreenCache cache(own, shipped, c.built);
+        for (bool preloaded : {false, true}) {  // read beforehand on a thread, as at start-up
+            if (preloaded) cache.preload();
+            auto wanted = screen();
+            EXPECT_EQ(cache.fill(wanted), c.wanted ? 0u : 1u) << c.what;
+            if (c.wanted && wanted[0].surface) {
+                EXPECT_EQ(static_cast<const Uint32*>(wanted[0].surface->pixels)[0], c.wanted)
+                    << c.what;
+            }
+            freeAll(wanted);
+        }
+        auto bytesOf = [](const std::string& file) {
+            std::ifstream in(file, std::ios::binary);
+            return std::string((std::istreambuf_iterator<char>(in)), {});
+        };
+        std::string before = bytesOf(shipped);
+        auto made = screen(0x33333333);
+        EXPECT_TRUE(cache.store(made)) << c.what;
+        freeAll(made);
+        EXPECT_EQ(bytesOf(shipped), before) << c.what << ": storing leaves the shipped file";
+    }
+}
+
 // Two starts of the game: the first rasterises the title and keeps it in the file, the
 // second copies every picture of it from there (the file is named by the pictures in the order
 // the title draws them, whatever order they were rasterised in).
@@ -549,6 +705,12 @@ TEST(FirstScreenCache, ASecondStartTakesTheWholeTitleFromTheFile) {
             painter.setRenderer(canvas.renderer);
             paint(painter, game, canvas);
             EXPECT_EQ(painter.rasterizedOnDemand(), 0u) << "start " << start;
+            if (start == 2) {
+                // Copied from the file, the title is packed behind the first frame, so that
+                // its textures can go while it rests.
+                settle(painter);
+                EXPECT_GE(painter.packed().size(), painter.fromFirstScreenCache());
+            }
         }  // the painter's end waits for the file to be written
         struct stat now {};
         ASSERT_EQ(::stat(file.file().c_str(), &now), 0) << "start " << start;

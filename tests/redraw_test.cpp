@@ -339,20 +339,30 @@ TEST(Redraw, TurnedCopiesLookAsPicturesTurnedAsTheyAreDrawn) {
     TwoPainters t(4);
     ASSERT_TRUE(t.ok);
     t.whole.keepTurnedCopies(false);
-    t.show("r4-tf");
-    for (int f = 0; f < 13; ++f) {
-        t.game.frames(1);
-        t.paint();
-        // A copy is placed on whole pixels: its edge may fall up to a pixel off the picture
-        // turned in place, so only edge pixels may differ, and little.
-        EXPECT_LT(differing(t.a, t.b, 48), 2000) << "frame " << f;
-        EXPECT_EQ(t.whole.turned().cache().size(), 0u);
-    }
-    EXPECT_GE(t.kept.turned().cache().size(), 12u) << "every angle of the wheel's loop kept";
-    EXPECT_LE(t.kept.turned().cache().bytes(), t.kept.turned().cache().budget());
+    auto turnOnce = [&](const char* visit) {
+        t.show("r4-tf");
+        for (int f = 0; f < 13; ++f) {
+            t.game.frames(1);
+            t.paint();
+            // A copy is placed on whole pixels: its edge may fall up to a pixel off the
+            // picture turned in place, so only edge pixels may differ, and little.
+            EXPECT_LT(differing(t.a, t.b, 48), 2000) << visit << ", frame " << f;
+            EXPECT_EQ(t.whole.turned().cache().size(), 0u);
+        }
+    };
+    turnOnce("first visit");
+    const TurnedPictures& kept = t.kept.turned();
+    EXPECT_GE(kept.cache().size(), 12u) << "every angle of the wheel's loop kept";
+    EXPECT_LE(kept.cache().bytes(), kept.cache().budget());
+    std::size_t turned = kept.turnedCount();
+    EXPECT_EQ(kept.packed().size(), turned) << "each copy kept packed as well";
     // Another view, without the wheel or any turned picture: its angles are not held any longer.
     t.show("r4-wallbox");
     t.game.frames(1);
     t.paint();
-    EXPECT_EQ(t.kept.turned().cache().size(), 0u);
+    EXPECT_EQ(kept.cache().size(), 0u);
+    // Back at the wheel: its angles are unpacked, none is turned again.
+    turnOnce("return");
+    EXPECT_EQ(kept.turnedCount(), turned);
+    EXPECT_GE(kept.unpackedCount(), 12u);
 }

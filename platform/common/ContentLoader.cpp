@@ -1,6 +1,7 @@
 #include "ContentLoader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -16,6 +17,9 @@ namespace fs = std::filesystem;
 namespace fc {
 
 namespace {
+
+// Threads reading the symbol files as JSON, beside the one reading the pictures' sizes.
+constexpr int kSymbolReaders = 3;
 
 bool readFile(const fs::path& p, std::string& out) {
     std::ifstream in(p, std::ios::binary);
@@ -241,13 +245,34 @@ bool loadContent(const std::string& folderName, const ClassRegistry& classes, Lo
     for (auto& e : fs::directory_iterator(folder / "symbols", ec))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (auto& f : files) {
-        std::string text;
-        if (!readFile(f, text)) {
-            errors.list.push_back(rel(f, folder) + ": unreadable");
-            continue;
+    // Read as JSON on a few threads at once (the slow half), then into symbols in the files'
+    // order, so that what is found, and said, is as if read one by one.
+    struct Read {
+        bool readable = false;
+        nlohmann::json doc;
+        std::string error;
+    };
+    std::vector<Read> reads(files.size());
+    std::atomic<std::size_t> next{0};
+    auto readSome = [&] {
+        for (std::size_t i; (i = next++) < files.size();) {
+            std::string text;
+            reads[i].readable = readFile(files[i], text);
+            if (reads[i].readable)
+                reads[i].error = readSymbolsJson(rel(files[i], folder), text, reads[i].doc);
         }
-        parseSymbolsFile(rel(f, folder), text, out.content, errors);
+    };
+    std::vector<std::future<void>> readers;
+    for (int t = 0; t < kSymbolReaders; ++t) readers.push_back(std::async(policy, readSome));
+    for (auto& r : readers) r.get();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::string name = rel(files[i], folder);
+        if (!reads[i].readable)
+            errors.list.push_back(name + ": unreadable");
+        else if (!reads[i].error.empty())
+            errors.list.push_back(reads[i].error);
+        else
+            parseSymbolsJson(name, reads[i].doc, out.content, errors);
     }
     auto [arts, artErrors] = pictures.get();
     out.content.art = std::move(arts);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -61,23 +62,28 @@ ReadResult readRegularFile(const std::string& path, std::size_t limit, std::stri
         result = ReadResult::TooLarge;
     }
     out.clear();
-    // Read to the limit and one byte past it: a file that grew since fstat is still caught.
-    char buf[16384];
+    // Read straight into a string of the file's size (large files come in one go, not
+    // grown and copied piece by piece), to the limit and one byte past it: a file that
+    // grew since fstat is still caught.
+    std::size_t have = 0;
+    if (result == ReadResult::Ok) out.resize(static_cast<std::size_t>(st.st_size) + 1);
     while (result == ReadResult::Ok) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (have == out.size()) out.resize(std::min(out.size() * 2, limit + 1));
+        ssize_t n = ::read(fd, out.data() + have, out.size() - have);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             why = reason(errno);
             result = ReadResult::Failed;
         } else if (n == 0) {
             break;
-        } else if (out.size() + static_cast<std::size_t>(n) > limit) {
+        } else if (have + static_cast<std::size_t>(n) > limit) {
             result = ReadResult::TooLarge;
         } else {
-            out.append(buf, static_cast<std::size_t>(n));
+            have += static_cast<std::size_t>(n);
         }
     }
     ::close(fd);
+    out.resize(have);
     if (result != ReadResult::Ok) out.clear();
     return result;
 }

@@ -1,8 +1,5 @@
 #include "DesktopApp.h"
 
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,13 +7,20 @@
 #include <cstring>
 #include <future>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "ClickMarks.h"
+#include "ComposeTablesSkipped.h"
 #include "FileOps.h"
 #include "FileStore.h"
 #include "GameClasses.h"
+#include "ImageAndFontLibs.h"
 #include "Letterbox.h"
 #include "LinkSettings.h"
 #include "MainGame.h"
+#include "MemoryReport.h"
 #include "ProcessClock.h"
 #include "RendererChoice.h"
 #include "ScenesShown.h"
@@ -28,6 +32,9 @@ namespace {
 constexpr const char* kTitle = "Four Chambers";
 // Longest sleep while nothing is scheduled; events wake the loop earlier.
 constexpr int kIdleWaitMs = 1000;
+// A screen with nothing drawn for this long rests: what it holds that can be had back
+// cheaply is let go (see SdlPainter::rest).
+constexpr Uint64 kRestMs = 1000;
 }  // namespace
 
 DesktopApp::DesktopApp() {
@@ -37,6 +44,11 @@ DesktopApp::DesktopApp() {
             tour_ = std::make_unique<ViewTour>(changes, rest ? std::atof(rest) : 0.0);
         }
     preparedEvent_ = SDL_RegisterEvents(1);
+    char* base = SDL_GetBasePath();
+    programDir_ = base ? base : "./";
+    SDL_free(base);
+    firstScreen_ = FirstScreenCache(FirstScreenCache::defaultFile(),
+                                    FirstScreenCache::shippedFile(programDir_));
 }
 
 std::size_t DesktopApp::cacheBudget() {
@@ -54,8 +66,8 @@ DesktopApp::~DesktopApp() {
     if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (ttfUp_) TTF_Quit();
-    IMG_Quit();
+    std::string why;
+    if (ttfUp_) FontLib::get(why)->Quit();
     if (sdlUp_) SDL_Quit();
 }
 
@@ -83,12 +95,10 @@ bool DesktopApp::start(std::string& error) {
     // display, the window and the renderer come up: the two are the slow parts of start-up
     // and need nothing of each other. The game's clock starts when the game does, so its
     // timeline runs on into the title meanwhile.
-    char* base = SDL_GetBasePath();
-    std::string programDir = base ? base : ".";
-    SDL_free(base);
+    // Declared before the boot thread, so that it is joined before the environment changes.
+    ComposeTablesSkipped noComposeTables;
     std::string bootError;
-    auto booting = std::async(
-        std::launch::async, [this, programDir, &bootError] { return boot(programDir, bootError); });
+    auto booting = std::async(std::launch::async, [this, &bootError] { return boot(bootError); });
     bool windowUp = false;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display (") + SDL_GetError() + ")";
@@ -107,14 +117,21 @@ bool DesktopApp::start(std::string& error) {
     return true;
 }
 
-bool DesktopApp::boot(const std::string& programDir, std::string& error) {
-    if (TTF_Init() != 0) {
-        error = std::string("the font library does not start (") + TTF_GetError() + ")";
+bool DesktopApp::boot(std::string& error) {
+    firstScreen_.preload();  // read while the content is parsed
+    // The font library is loaded while the content is parsed too (the SVG reader when first
+    // wanted: the first screen's pictures seldom need it).
+    std::string why;
+    auto fontLib = std::async(std::launch::async, [&why] { return FontLib::get(why); });
+    registerGameClasses(classes_);
+    if (!loadContent(findContentFolder(programDir_), classes_, content_, error)) return false;
+    const FontLib* ttf = fontLib.get();
+    if (!ttf || ttf->Init() != 0) {
+        error =
+            "the font library does not start (" + (ttf ? std::string(SDL_GetError()) : why) + ")";
         return false;
     }
     ttfUp_ = true;
-    registerGameClasses(classes_);
-    if (!loadContent(findContentFolder(programDir), classes_, content_, error)) return false;
     linkSettings() = content_.links;
     store_ = openSaveStore(log_);
     // Saves reach the disk right after the frame a click changed is up, not before it.
@@ -157,8 +174,6 @@ bool DesktopApp::openWindow(std::string& error) {
     renderer_ = choice.renderer;
     vsync_ = choice.vsync;
     emulatedGl_ = choice.emulatedGl;
-    handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-    arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     return true;
 }
 
@@ -179,13 +194,22 @@ void DesktopApp::loop() {
             continue;
         }
         if (tour_ && tour_->step(*stage_, now(), painter_->prefetchIdle())) continue;
+        if (memoryReportWanted() && prefetchedFor_ != reportedFor_ && painter_->prefetchIdle()) {
+            // Once the views a click away are prepared: what the view and its neighbours hold.
+            reportedFor_ = prefetchedFor_;
+            std::fprintf(stderr, "memory: %s; %s\n", painter_->memoryReport().c_str(),
+                         processMemory().c_str());
+        }
         // Nothing to draw: sleep until the next frame tick, timer or tween end, or an event
         // (among them a picture prepared in the background).
         if (fileStore_) fileStore_->writePending();  // saves made without a frame to draw
+        Uint64 still = SDL_GetTicks64() - lastPresent_;
+        if (!rested_ && still >= kRestMs && painter_->prefetchIdle()) rest();
         double next = stage_->nextEventTime();
         int timeout = kIdleWaitMs;
         if (next >= 0)
             timeout = std::clamp(static_cast<int>(std::ceil(next - now())), 0, kIdleWaitMs);
+        if (!rested_ && still < kRestMs) timeout = std::min(timeout, int(kRestMs - still));
         waitForEvents(timeout);
     }
 }
@@ -198,18 +222,39 @@ void DesktopApp::waitForEvents(int timeoutMs) {
     }
 }
 
+void DesktopApp::rest() {
+    rested_ = true;
+    painter_->rest();
+#ifdef __GLIBC__
+    malloc_trim(0);  // what was freed goes back to the system, not kept in the heap
+#endif
+    if (memoryReportWanted())
+        std::fprintf(stderr, "memory at rest: %s; %s\n", painter_->memoryReport().c_str(),
+                     processMemory().c_str());
+}
+
 void DesktopApp::drawFrame() {
     if (frameWanted_) painter_->invalidate();  // exposed, resized or new: drawn whole
     painter_->paint(*stage_);
     painter_->present();
+#ifdef __GLIBC__
+    // Another view: what the one before held and let go goes back to the system.
+    if (painter_->screenChanged()) malloc_trim(0);
+#endif
     stage_->markDrawn();
+    rested_ = false;
     if (fileStore_) fileStore_->writePending();
     frameWanted_ = false;
+    // The audio device (and the sound library) opens once the frame of the first click is
+    // up: nothing plays before a chamber, which is at least a click away, and opening a
+    // device can take a while. A sound wanted earlier opens it itself.
+    if (clicked_) audio_->open();
     if (!firstFrameDone_) {
-        // The audio device opens once the first picture is up: nothing plays before a level
-        // starts, and opening a device can take a while.
         firstFrameDone_ = true;
-        audio_->open();
+        // The cursors are read from the theme's files and sent to the display: not before
+        // the first frame either.
+        handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     }
     updateCursor();  // what lies under the pointer may have changed
     prefetchNext();
@@ -258,6 +303,7 @@ Point DesktopApp::toStage(Point window) const {
 void DesktopApp::pointer(bool down, Point window) {
     stage_->advanceTo(now());  // the stage times double clicks with its own clock
     Point p = toStage(window);
+    clicked_ = true;
     if (down)
         stage_->pointerDown(p);
     else

@@ -37,11 +37,14 @@ class DesktopApp {
     bool start(std::string& error);
     // Loads the content and starts the game. Runs on a worker thread while the main thread
     // opens the window; nothing else touches the game's members until it has returned.
-    bool boot(const std::string& programDir, std::string& error);
+    bool boot(std::string& error);
     bool openWindow(std::string& error);
     void loop();
     void handle(const SDL_Event& e);
     void drawFrame();
+    // Nothing drawn for a while and nothing being prepared: memory that can be had back is
+    // given back.
+    void rest();
     void waitForEvents(int timeoutMs);
     void pointer(bool down, Point window);
     // Space held shows what can be clicked in the level view.
@@ -76,6 +79,7 @@ class DesktopApp {
     FileStore* fileStore_ = nullptr;  // store_, when it is the save file
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<Services> services_;
+    std::string programDir_;        // the folder of the program, ending in a slash
     FirstScreenCache firstScreen_;  // before the painter, which may still be writing it
     std::unique_ptr<SdlPainter> painter_;
     std::unique_ptr<Stage> stage_;
@@ -88,6 +92,8 @@ class DesktopApp {
     bool quit_ = false;
     bool frameWanted_ = true;  // the window needs a frame even if the stage has not changed
     bool firstFrameDone_ = false;
+    bool rested_ = false;   // rest() done since the last frame
+    bool clicked_ = false;  // the player has pressed or released a button or a finger
     bool mouseKnown_ = false;
     Point mouse_;  // last mouse position in window coordinates
     SDL_FingerID finger_ = 0;
@@ -97,6 +103,7 @@ class DesktopApp {
     int toldW_ = 0, toldH_ = 0;     // the drawable size last passed on to the renderer
     Uint32 preparedEvent_ = 0;      // a picture prepared in the background is ready
     std::string prefetchedFor_;     // the views whose neighbours are being prepared
+    std::string reportedFor_;       // FC_MEMORY_REPORT: the views last reported settled
     // Developer hook for the memory benchmark only (players never set it):
     // FC_BENCH_TOUR=N: after the title, shows every view of every built chamber in turn, N
     // view changes in all, printing "tour-round <k>" after each round and "tour-done <N>"

@@ -9,14 +9,16 @@
 namespace fc {
 
 namespace {
-// zstd's fastest level: packing runs beside play, unpacking while a click waits.
-constexpr int kLevel = 1;
+// zstd's fastest level where a frame waits for the packing, and a level that packs flat art
+// some 15 % smaller at twice the time where it runs in the background; unpacking is as fast.
+constexpr int kFastLevel = 1;
+constexpr int kSmallLevel = 6;
 // A picture this tall or taller is packed in bands, unpacked on that many threads.
 constexpr int kRowsForBands = 256;
 constexpr int kBands = 4;
 }  // namespace
 
-bool PackedPictures::pack(SDL_Surface* s, bool solid, Packed& out) {
+bool PackedPictures::pack(SDL_Surface* s, bool solid, Packed& out, bool small) {
     if (!s || s->format->BytesPerPixel != 4 || s->w <= 0 || s->h <= 0) return false;
     std::size_t row = std::size_t(s->w) * 4;
     int bands = s->h >= kRowsForBands ? kBands : 1;
@@ -36,8 +38,8 @@ bool PackedPictures::pack(SDL_Surface* s, bool solid, Packed& out) {
         }
         std::size_t at = out.bytes.size();
         out.bytes.resize(at + ZSTD_compressBound(raw));
-        std::size_t n =
-            ZSTD_compress(out.bytes.data() + at, out.bytes.size() - at, src, raw, kLevel);
+        std::size_t n = ZSTD_compress(out.bytes.data() + at, out.bytes.size() - at, src, raw,
+                                      small ? kSmallLevel : kFastLevel);
         if (ZSTD_isError(n)) {
             out.bytes.clear();
             out.bandEnds.clear();
@@ -95,6 +97,31 @@ SDL_Surface* PackedPictures::unpack(const Packed& p) {
         return nullptr;
     }
     return s;
+}
+
+SDL_Texture* PackedPictures::toTexture(SDL_Renderer* renderer, const Packed& p) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // A software renderer's streaming texture is plain memory: unpacked straight into
+        // it, with no copy after.
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, p.format, SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
+            bool ok = unpackInto(p, pixels, pitch);
+            SDL_UnlockTexture(t);
+            if (ok) return t;
+            SDL_DestroyTexture(t);
+            return nullptr;
+        }
+        if (t) SDL_DestroyTexture(t);
+    }
+    SDL_Surface* surface = unpack(p);
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return t;
 }
 
 const PackedPictures::Packed* PackedPictures::find(const std::string& key) {

@@ -28,13 +28,17 @@ class PackedPictures {
         bool solid = false;
         Trim trim;  // where these pixels sit in the full raster
     };
-    // Compresses `s` into `out`; false if it cannot. Safe on any thread.
-    static bool pack(SDL_Surface* s, bool solid, Packed& out);
+    // Compresses `s` into `out`, `small` taking twice the time for some 15 % less; false if
+    // it cannot. Safe on any thread.
+    static bool pack(SDL_Surface* s, bool solid, Packed& out, bool small = false);
     // Writes the pixels of `p` into rows of `pitch` bytes at `pixels`; false (the pixels
     // then undefined) if they cannot be had back.
     static bool unpackInto(const Packed& p, void* pixels, int pitch);
     // A new surface with the pixels of `p`, or nullptr if they cannot be had back.
     static SDL_Surface* unpack(const Packed& p);
+    // A texture of `renderer` with the pixels of `p` (blend and scale modes left as made),
+    // or nullptr if they cannot be had back.
+    static SDL_Texture* toTexture(SDL_Renderer* renderer, const Packed& p);
 
     explicit PackedPictures(std::size_t budgetBytes) : budget_(budgetBytes) {}
 

@@ -19,6 +19,9 @@ struct RasterJob {
     std::string key;
     std::shared_ptr<const std::string> svg;  // the file's bytes
     SDL_Surface* surface = nullptr;
+    // What the surface's pixels belong to when not to the surface itself (a first screen
+    // file read whole, whose pictures are used where they lie).
+    std::shared_ptr<const void> pixelsOwner;
     bool solid = false;  // every pixel opaque: drawn without blending
     std::string error;
     // Kept without its transparent margins (`trim` then says where the surface sits). Not
@@ -30,14 +33,14 @@ struct RasterJob {
     // Wanted packed (kept compressed, not as a texture): run() leaves the pixels in
     // `packed`, not in `surface`.
     bool pack = false;
-    // Wanted as a texture and packed as well (`surface` and `packed` both filled), so that
-    // the picture is still at hand, packed, once the texture cache has dropped it.
-    bool alsoPack = false;
     PackedPictures::Packed packed;
 
-    // Rasterises `svg` into `surface` (or sets `error`), then packs it if asked. Safe on
-    // any thread.
+    // Rasterises `svg` into `surface` (or sets `error`) unless it has a surface, then packs
+    // it if asked. Safe on any thread.
     void run();
+
+  private:
+    void rasterize();
 };
 
 }  // namespace fc

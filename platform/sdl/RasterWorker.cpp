@@ -4,39 +4,50 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "SvgRasterizer.h"
 
 namespace fc {
 
 void RasterJob::run() {
-    if (surface) return;  // already made (copied from the first screen cache)
+    if (!surface) rasterize();  // else made already (copied from the first screen's file)
+    if (pack && surface) {
+        // Packed small: nothing waits for it here.
+        if (!PackedPictures::pack(surface, solid, packed, true)) error = "could not be packed";
+        packed.trim = trim;
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        pixelsOwner.reset();
+    }
+}
+
+void RasterJob::rasterize() {
     if (!svg) {
         if (error.empty()) error = "unreadable";
         return;
     }
-    surface = SvgRasterizer::rasterize(*svg, size.w, size.h, error);
+    // Prepared ahead (to be packed), nothing waits for it: drawn whole, in half the memory.
+    surface = SvgRasterizer::rasterize(*svg, size.w, size.h, error, !pack);
     solid = surface && SvgRasterizer::opaque(surface);
     if (trimmed && surface && !solid) surface = trimMargins(surface, trim);
     if (surface && surface->format->format != kTextureFormat) {
         // In the layout textures and windows use, so that neither uploading nor drawing
         // converts each pixel (a packed picture is unpacked straight into a texture). Done
         // here, on the picture's own thread: at start-up the first frame waits for uploads.
-        if (SDL_Surface* c = SDL_ConvertSurfaceFormat(surface, kTextureFormat, 0)) {
-            SDL_FreeSurface(surface);
-            surface = c;
+        // Turned in place (no second copy of the picture), the pixels kept by their surface.
+        SDL_Surface* same = SDL_CreateRGBSurfaceWithFormatFrom(
+            surface->pixels, surface->w, surface->h, 32, surface->pitch, kTextureFormat);
+        if (same &&
+            SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                              surface->pitch, kTextureFormat, same->pixels, same->pitch) == 0) {
+            pixelsOwner = std::shared_ptr<const void>(surface, [](const void* s) {
+                SDL_FreeSurface(static_cast<SDL_Surface*>(const_cast<void*>(s)));
+            });
+            surface = same;
+        } else if (same) {
+            SDL_FreeSurface(same);
         }
-    }
-    if (pack && surface) {
-        if (!PackedPictures::pack(surface, solid, packed)) error = "could not be packed";
-        packed.trim = trim;
-        SDL_FreeSurface(surface);
-        surface = nullptr;
-    } else if (alsoPack && surface) {
-        // Failing to pack loses nothing here: the picture is then rasterised when needed.
-        if (PackedPictures::pack(surface, solid, packed))
-            packed.trim = trim;
-        else
-            packed = {};
     }
 }
 
@@ -56,7 +67,19 @@ RasterWorker::~RasterWorker() {
 void RasterWorker::submit(std::vector<RasterJob> jobs) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
+        // Pictures waiting only to be packed (their pixels at hand) stay.
+        queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                                    [](const RasterJob& j) { return !j.surface; }),
+                     queue_.end());
+    }
+    add(std::move(jobs));
+}
+
+void RasterWorker::add(std::vector<RasterJob> jobs) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.insert(queue_.end(), std::make_move_iterator(jobs.begin()),
+                      std::make_move_iterator(jobs.end()));
     }
     wake_.notify_all();
 }

@@ -22,8 +22,11 @@ class RasterWorker {
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
 
-    // Replaces what waits to be rasterised (the picture under way is finished).
+    // Replaces what waits to be rasterised (the picture under way is finished); jobs with
+    // a surface already are packed (never dropped for new ones).
     void submit(std::vector<RasterJob> jobs);
+    // Adds jobs after those waiting, replacing none.
+    void add(std::vector<RasterJob> jobs);
     // The pictures finished since the last call; the caller owns their surfaces.
     std::vector<RasterJob> takeDone();
     // True while nothing is queued, under way or waiting to be taken.

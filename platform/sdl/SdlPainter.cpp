@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <thread>
 
+#include "ImageAndFontLibs.h"
 #include "PicturePlacement.h"
 
 namespace fc {
@@ -105,7 +107,8 @@ void SdlPainter::endFrame() {
     changedBetween(last_, ops_, changed);
     damage.addAll(changed);
     // Most of the stage shows something else: another view.
-    if (damage.whole()) turned_.screenChanged();
+    screenChanged_ = damage.whole();
+    if (screenChanged_) turned_.screenChanged();
     drewWhole_ = !kept_ || !keepsFrames();
     if (drewWhole_) damage.addWhole();
     // A copy that is not exact is drawn whole wherever it is drawn at all.
@@ -121,9 +124,10 @@ void SdlPainter::endFrame() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (drewWhole_) {
-        // The letterbox's bars as well.
+        // The letterbox's bars as well, unless an opaque picture covers the whole output (a
+        // view's background): then nothing of a clear would be seen.
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderClear(renderer_);
+        if (!coversOutput()) SDL_RenderClear(renderer_);
         drawn_.push_back({0, 0, outputW_, outputH_});
     }
     for (const SDL_Rect& r : damage.rects()) {
@@ -137,6 +141,19 @@ void SdlPainter::endFrame() {
     last_.swap(ops_);
     ops_.clear();
     kept_ = true;
+}
+
+bool SdlPainter::coversOutput() const {
+    for (const DrawOp& op : ops_) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (!op.exact || op.alpha != 255 || SDL_GetTextureBlendMode(op.texture, &mode) != 0 ||
+            mode != SDL_BLENDMODE_NONE)
+            continue;
+        if (op.dst.x <= 0 && op.dst.y <= 0 && op.dst.x + op.dst.w >= float(outputW_) &&
+            op.dst.y + op.dst.h >= float(outputH_))
+            return true;
+    }
+    return false;
 }
 
 void SdlPainter::present() {
@@ -164,28 +181,30 @@ void SdlPainter::drawnAs(SDL_Texture* t, bool solid) {
 }
 
 SDL_Texture* SdlPainter::uploadPacked(const PackedPictures::Packed& p) {
-    SDL_RendererInfo info{};
-    SDL_Texture* t = nullptr;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
-        // A software renderer's streaming texture is plain memory: unpacked straight into
-        // it, with no copy after.
-        t = SDL_CreateTexture(renderer_, p.format, SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (t && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0) {
-            bool ok = PackedPictures::unpackInto(p, pixels, pitch);
-            SDL_UnlockTexture(t);
-            if (!ok) {
-                SDL_DestroyTexture(t);
-                return nullptr;
-            }
-            drawnAs(t, p.solid);
-            return t;
-        }
-        if (t) SDL_DestroyTexture(t);
-    }
-    SDL_Surface* surface = PackedPictures::unpack(p);
-    return surface ? upload(surface, p.solid) : nullptr;
+    SDL_Texture* t = PackedPictures::toTexture(renderer_, p);
+    if (t) drawnAs(t, p.solid);
+    return t;
+}
+
+void SdlPainter::rest() {
+    cache_.dropWhere([this](const TextureCache::Entry& e) { return packed_.contains(e.key); });
+    textCache_.clear();  // drawn again from the fonts, a millisecond or so for a screen's texts
+    turned_.rest();
+    svg_.forget();
+}
+
+std::string SdlPainter::memoryReport() const {
+    auto mb = [](std::size_t bytes) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.1f", double(bytes) / (1 << 20));
+        return std::string(buf);
+    };
+    return "pictures " + mb(cache_.bytes()) + " (" + std::to_string(cache_.size()) + "), texts " +
+           mb(textCache_.bytes()) + " (" + std::to_string(textCache_.size()) + "), turned " +
+           mb(turned_.cache().bytes()) + " (" + std::to_string(turned_.cache().size()) +
+           "), packed " + mb(packed_.bytes()) + " (" + std::to_string(packed_.size()) +
+           "), packed turned " + mb(turned_.packed().bytes()) + " (" +
+           std::to_string(turned_.packed().size()) + "), svg files " + mb(svg_.keptBytes());
 }
 
 void SdlPainter::paint(const Stage& stage) {
@@ -193,7 +212,9 @@ void SdlPainter::paint(const Stage& stage) {
     prepare(stage);
     stage.render(*this);
     endFrame();
-    if (cache_.frameBytes() > cache_.budget() && !overBudgetSaid_) {
+    // Said of a budget set by hand only: the one that follows the output holds the view shown
+    // whole by design, whatever its size.
+    if (fixedBudget_ && cache_.frameBytes() > cache_.budget() && !overBudgetSaid_) {
         overBudgetSaid_ = true;
         log_.warn("pictures: this screen needs " + std::to_string(cache_.frameBytes() >> 20) +
                   " MB, more than the picture cache's " + std::to_string(cache_.budget() >> 20) +
@@ -252,8 +273,19 @@ const TextureCache::Entry* SdlPainter::picture(const ArtInfo& art, RasterSize si
     job.run();
     ++onDemand_;
     madeForFrame_.push_back(key);
-    finish(job);
+    finish(job, true, true);
+    std::vector<Job> made;
+    made.push_back(std::move(job));
+    packLater(std::move(made));
     return cache_.find(key);
+}
+
+void SdlPainter::packLater(std::vector<Job> jobs) {
+    jobs.erase(std::remove_if(jobs.begin(), jobs.end(), [](const Job& j) { return !j.surface; }),
+               jobs.end());
+    if (jobs.empty()) return;
+    for (auto& j : jobs) j.pack = true;
+    worker_.add(std::move(jobs));  // what is being prepared ahead goes on
 }
 
 void SdlPainter::readFiles(std::vector<Job>& jobs) {
@@ -297,22 +329,24 @@ void SdlPainter::rasterizeAhead(const Stage& stage, int w, int h,
     box_ = Letterbox::fit(w, h);
     ahead_ = collect(stage);
     for (auto& j : ahead_) j.trimmed = false;  // whole, as the disk cache keeps them
-    if (firstScreen) {
-        std::size_t missing = firstScreen->fill(ahead_);
-        fromFirstScreen_ = ahead_.size() - missing;
-        if (missing > 0) firstScreen_ = firstScreen;
-    }
     // The texts on this thread (the font library is not shared between threads), while
-    // the pictures' threads work; the pictures are the slow part.
+    // the pictures are copied from the first screen's file or rasterised beside them.
+    std::thread pictures([this, firstScreen] {
+        if (firstScreen) {
+            std::size_t missing = firstScreen->fill(ahead_);
+            fromFirstScreen_ = ahead_.size() - missing;
+            if (missing > 0) firstScreen_ = firstScreen;
+        }
+        rasterize(ahead_);
+    });
     texts_ = &aheadTexts_;
-    std::thread pictures([this] { rasterize(ahead_); });
     stage.render(*this);
     texts_ = nullptr;
     pictures.join();
 }
 
 void SdlPainter::prepare(const Stage& stage) {
-    for (auto& j : ahead_) finish(j, true, firstScreen_ != nullptr);
+    for (auto& j : ahead_) finish(j, true, true);
     if (firstScreen_) {
         // The pictures are on screen: the cache file is written beside play.
         saver_ = std::thread([jobs = std::move(ahead_), cache = firstScreen_]() {
@@ -320,6 +354,8 @@ void SdlPainter::prepare(const Stage& stage) {
             for (auto& j : jobs) SDL_FreeSurface(j.surface);
         });
         firstScreen_ = nullptr;
+    } else {
+        packLater(std::move(ahead_));
     }
     ahead_.clear();
     for (auto& t : aheadTexts_) {
@@ -335,7 +371,8 @@ void SdlPainter::prepare(const Stage& stage) {
     onDemand_ += jobs.size();
     for (auto& j : jobs) madeForFrame_.push_back(j.key);
     rasterize(jobs);
-    for (auto& j : jobs) finish(j);
+    for (auto& j : jobs) finish(j, true, true);
+    packLater(std::move(jobs));
 }
 
 void SdlPainter::prefetch(const Content& content, const std::vector<FrameRef>& frames) {
@@ -370,7 +407,6 @@ bool SdlPainter::adoptPrepared() {
             if (!j.packed.bytes.empty()) packed_.insert(j.key, std::move(j.packed));
             continue;
         }
-        if (j.alsoPack && !j.packed.bytes.empty()) packed_.insert(j.key, std::move(j.packed));
         if (cache_.contains(j.key)) {
             SDL_FreeSurface(j.surface);  // drawn meanwhile by a frame that could not wait
             continue;
@@ -390,30 +426,23 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         if (failedArt_.count(art.id)) return;
         for (auto& j : *collecting_)
             if (j.key == key) return;
-        bool pack = false, alsoPack = false;
+        bool pack = false;
         if (planning_) {
             if (!plannedKeys_.insert(key).second) return;
+            // A texture already (a view shown lately) stays one, as far as the budget holds
+            // beside the screen shown.
             std::size_t bytes = TextureCache::bytesOf(size.w, size.h);
-            if (planned_ + bytes <= cache_.budget()) {
+            if (planned_ + bytes <= cache_.budget() && cache_.touch(key)) {
                 planned_ += bytes;
-                if (cache_.touch(key)) return;
-                // Kept packed from an earlier visit: unpacked when it is shown (a few
-                // milliseconds), not rasterised again now.
-                if (packed_.touch(key)) return;
-                std::size_t guess = bytes / kPackRatioGuess;
-                if (plannedPacked_ + guess <= packed_.budget()) {
-                    plannedPacked_ += guess;
-                    alsoPack = true;
-                }
-            } else {
-                // No room among the textures: kept packed until it is shown (also when it
-                // is a texture now, which newer pictures may push out).
-                if (packed_.touch(key)) return;
-                std::size_t guess = bytes / kPackRatioGuess;
-                if (plannedPacked_ + guess > packed_.budget()) return;
-                plannedPacked_ += guess;
-                pack = true;
+                return;
             }
+            // Anything else waits packed until it is shown, when it is unpacked in a few
+            // milliseconds: a view one click away holds a tenth of its textures' memory.
+            if (packed_.touch(key)) return;
+            std::size_t guess = bytes / kPackRatioGuess;
+            if (plannedPacked_ + guess > packed_.budget()) return;
+            plannedPacked_ += guess;
+            pack = true;
         } else if (cache_.find(key)) {
             return;  // held for this frame from now on
         } else if (packed_.contains(key)) {
@@ -422,7 +451,6 @@ void SdlPainter::drawPicture(const ArtInfo& art, const Matrix& m, double alpha) 
         }
         Job job;
         job.pack = pack;
-        job.alsoPack = alsoPack;
         job.art = &art;
         job.size = size;
         job.key = std::move(key);
@@ -449,11 +477,13 @@ bool SdlPainter::placeText(const TextStyle& style, const std::string& text, cons
 SDL_Surface* SdlPainter::renderText(const TextStyle& style, const std::string& text,
                                     const TextPlace& at) {
     TTF_Font* font = fonts_.get(style.font, at.pixelSize);
-    if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, alignOf(style.align));
+    std::string why;
+    const FontLib* ttf = font ? FontLib::get(why) : nullptr;  // loaded with the font
+    if (!ttf) return nullptr;
+    ttf->SetFontWrappedAlign(font, alignOf(style.align));
     SDL_Color color{Uint8(style.color >> 16), Uint8(style.color >> 8), Uint8(style.color), 255};
     // nullptr when there is nothing visible to draw, such as a text of spaces.
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, at.wrapWidth);
+    return ttf->RenderUTF8_Blended_Wrapped(font, text.c_str(), color, Uint32(at.wrapWidth));
 }
 
 const TextureCache::Entry* SdlPainter::textTexture(const TextStyle& style, const std::string& text,

@@ -34,19 +34,20 @@ namespace fc {
 
 class SdlPainter : public Painter {
   public:
-    // The raster cache holds this many screens' worth of pictures at the output's size: the
-    // view shown and those one click away, prepared ahead.
-    static constexpr double kCacheScreens = 4;
+    // The raster cache holds this many screens' worth of pictures at the output's size as
+    // textures: the view shown (held whole whatever its size) and what is left of the ones
+    // before; a view gone back to is unpacked.
+    static constexpr double kCacheScreens = 1.25;
     // Where textures live in the process's own memory beside a large emulated OpenGL (Mesa's
     // llvmpipe keeps them there, and its own code and state take much of the room).
-    static constexpr double kEmulatedGlCacheScreens = 2;
+    static constexpr double kEmulatedGlCacheScreens = 1.25;
     // Texts have a budget of their own, so that pictures prepared ahead never push out the
     // texts of the view shown (its digits, labels).
-    static constexpr std::size_t kTextBytes = std::size_t(4) << 20;
-    // Pictures prepared ahead are kept packed (beyond the texture budget instead of a texture,
-    // within it beside one), up to this many bytes (a whole screen packs to about 0.3 MB:
-    // some thirty screens, a chamber's views).
-    static constexpr std::size_t kPackedBytes = std::size_t(10) << 20;
+    static constexpr std::size_t kTextBytes = std::size_t(1) << 20;
+    // Pictures prepared ahead (the views one click away) are kept packed until they are
+    // shown, up to this many bytes (a whole screen packs to about 0.3 MB: some thirty
+    // screens, a chamber's views).
+    static constexpr std::size_t kPackedBytes = std::size_t(9) << 20;
     static constexpr std::size_t kEmulatedGlPackedBytes = std::size_t(1) << 20;
     // What packing is planned to give back, before it is known (flat art packs ~10:1).
     static constexpr std::size_t kPackRatioGuess = 8;
@@ -98,6 +99,10 @@ class SdlPainter : public Painter {
     // is large: fewer textures, fewer packed pictures) or for any other.
     void setEmulatedGl(bool emulated);
 
+    // The screen rests (nothing drawn for a while; the output keeps the picture): textures
+    // kept packed as well are let go, to be unpacked by the next frame that draws them, and
+    // so are the texts' textures (drawn again), turned copies and the bytes of SVG files.
+    void rest();
     // Prepares in the background the pictures of `frames` (views the player can reach next),
     // as far as the cache budget allows beside the frame last drawn, so that a visit finds
     // them ready. Replaces what was asked before.
@@ -126,6 +131,11 @@ class SdlPainter : public Painter {
     // none when nothing changed).
     const std::vector<SDL_Rect>& drawnRects() const { return drawn_; }
     bool drewWhole() const { return drewWhole_; }
+    // Whether most of the last frame shows something else than the one before (another view).
+    bool screenChanged() const { return screenChanged_; }
+    // One line of what the painter holds, in MB: textures of pictures and texts, turned
+    // copies, packed pictures and packed turned copies, SVG files' bytes.
+    std::string memoryReport() const;
 
     void drawPicture(const ArtInfo& art, const Matrix& m, double alpha) override;
     void drawText(const TextStyle& style, const std::string& text, const Matrix& m,
@@ -149,6 +159,10 @@ class SdlPainter : public Painter {
     // Makes a texture of the job's surface and caches it; the surface is freed unless
     // `keepSurface`.
     void finish(Job& job, bool forThisFrame = true, bool keepSurface = false);
+    // Packs in the background the pictures of `jobs` that have their pixels at hand (made
+    // for a frame, not prepared ahead), so that a view gone back to once its textures have
+    // been dropped is unpacked, not rasterised again, and its textures can go at a rest.
+    void packLater(std::vector<Job> jobs);
     // Follows the output size unless the budget was fixed.
     void fitBudget();
     // Lists `e`'s texture drawn over `local` (a rectangle in the clip's units) through
@@ -161,6 +175,8 @@ class SdlPainter : public Painter {
     void draw(const DrawOp& op);
     // True when the output holds what the last frame drew, to be drawn over.
     bool keepsFrames() const;
+    // True when an opaque picture of the frame being drawn covers the whole output.
+    bool coversOutput() const;
     // Where a text goes: its font size in pixels, wrap width and cache key.
     struct TextPlace {
         int pixelSize = 0, wrapWidth = 0;
@@ -192,6 +208,7 @@ class SdlPainter : public Painter {
     bool kept_ = false;
     std::vector<SDL_Rect> drawn_;
     bool drewWhole_ = false;
+    bool screenChanged_ = false;
     PackedPictures packed_{kPackedBytes};
     std::size_t plannedPacked_ = 0;
     // Packed pictures the frame being prepared needs.

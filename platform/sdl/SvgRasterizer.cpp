@@ -1,7 +1,5 @@
 #include "SvgRasterizer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "ImageAndFontLibs.h"
 #include "SvgRewrite.h"
 
 namespace fc {
@@ -21,10 +20,16 @@ constexpr long kBandPixels = 400 * 1000;
 constexpr int kMaxBands = 8;
 
 SDL_Surface* rasterizeWhole(const std::string& svg, int w, int h, std::string& error) {
+    std::string why;
+    const ImageLib* img = ImageLib::get(why);
+    if (!img) {
+        error = "no SVG reader (" + why + ")";
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    SDL_Surface* s = rw ? img->LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (!s) error = IMG_GetError();
+    if (!s) error = SDL_GetError();
     return s;
 }
 
@@ -92,7 +97,8 @@ bool SvgRasterizer::opaque(SDL_Surface* s) {
     return all;
 }
 
-SDL_Surface* SvgRasterizer::rasterize(const std::string& text, int w, int h, std::string& error) {
+SDL_Surface* SvgRasterizer::rasterize(const std::string& text, int w, int h, std::string& error,
+                                      bool banded) {
     // What the reader would draw otherwise than the standard is rewritten first.
     std::optional<std::string> rewritten = rewriteSvgForReader(text);
     if (!rewritten) {
@@ -107,7 +113,8 @@ SDL_Surface* SvgRasterizer::rasterize(const std::string& text, int w, int h, std
     auto units = tagEnd == std::string::npos
                      ? std::nullopt
                      : viewBoxSize(svg.substr(tagStart, tagEnd - tagStart + 1));
-    if (long(w) * h < kBandPixels || bands < 2 || !units) return rasterizeWhole(svg, w, h, error);
+    if (!banded || long(w) * h < kBandPixels || bands < 2 || !units)
+        return rasterizeWhole(svg, w, h, error);
 
     // Large pictures are the slow part of a new screen: draw them in bands at once.
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);

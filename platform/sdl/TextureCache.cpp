@@ -76,12 +76,18 @@ void TextureCache::setBudget(std::size_t bytes) {
 }
 
 void TextureCache::keepOnlyThisFrame() {
+    std::uint64_t frame = frame_;
+    dropWhere([frame](const Entry& e) { return e.frame != frame; });
+}
+
+void TextureCache::dropWhere(const std::function<bool(const Entry&)>& drop) {
     for (auto it = lru_.begin(); it != lru_.end();) {
-        if (it->frame == frame_) {
+        if (!drop(*it)) {
             ++it;
             continue;
         }
         bytes_ -= it->bytes;
+        if (it->frame == frame_) frameBytes_ -= it->bytes;
         SDL_DestroyTexture(it->texture);
         index_.erase(it->key);
         it = lru_.erase(it);

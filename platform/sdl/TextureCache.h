@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -51,6 +52,8 @@ class TextureCache {
     void setBudget(std::size_t bytes);
     // Drops every entry the current frame has not used.
     void keepOnlyThisFrame();
+    // Drops every entry `drop` picks, used by the current frame or not.
+    void dropWhere(const std::function<bool(const Entry&)>& drop);
 
     std::size_t bytes() const { return bytes_; }
     // Bytes of the entries the current frame has used so far.

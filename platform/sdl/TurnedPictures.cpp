@@ -14,7 +14,7 @@ std::string TurnedPictures::keyOf(const DrawOp& op) {
 }
 
 SDL_Texture* TurnedPictures::turn(SDL_Renderer* renderer, const DrawOp& op, const SDL_Rect& at,
-                                  Trim& trim) {
+                                  Trim& trim, PackedPictures::Packed& packed) {
     SDL_Texture* target =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.w, at.h);
     SDL_Surface* pixels =
@@ -48,9 +48,30 @@ SDL_Texture* TurnedPictures::turn(SDL_Renderer* renderer, const DrawOp& op, cons
     }
     // Kept without the corners that turning leaves empty: less to hold and to blend.
     pixels = trimMargins(pixels, trim, 1.0);
+    if (!PackedPictures::pack(pixels, false, packed)) packed = {};
+    packed.trim = trim;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, pixels);
     SDL_FreeSurface(pixels);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* TurnedPictures::make(SDL_Renderer* renderer, const std::string& key, const DrawOp& op,
+                                  Trim& trim) {
+    if (const PackedPictures::Packed* p = packed_.find(key)) {
+        if (SDL_Texture* t = PackedPictures::toTexture(renderer, *p)) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            trim = p->trim;
+            ++unpacked_;
+            return t;
+        }
+        packed_.erase(key);  // damaged: turned again below
+    }
+    PackedPictures::Packed packed;
+    SDL_Texture* t = turn(renderer, op, op.bounds, trim, packed);
+    if (!t) return nullptr;
+    ++turned_;
+    if (!packed.bytes.empty()) packed_.insert(key, std::move(packed));
     return t;
 }
 
@@ -65,7 +86,7 @@ bool TurnedPictures::makeUpright(SDL_Renderer* renderer, DrawOp& op) {
         // checked again then.
         if (!cache_.hasRoomFor(TextureCache::bytesOf(at.w, at.h) / 2, kInUseFrames)) return false;
         Trim trim;
-        SDL_Texture* t = turn(renderer, op, at, trim);
+        SDL_Texture* t = make(renderer, key, op, trim);
         if (!t) return false;
         int w = 0, h = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
