@@ -586,6 +586,13 @@ TEST_F(Level1Puzzles, EveryPartOfADrawnThingTakesItsClick) {
          {376, 195, 428, 246},
          [](InLevel1& p) { return p.frame("mg/g1r4wb") == 2; },
          use({"g1_wuqi"})},
+        // Once the halberd hangs, the board swings open wherever it is clicked.
+        {"r4wb",
+         "",
+         "mg/g1r4wb/board",
+         {},
+         [](InLevel1& p) { return p.frame("mg/g1r4wb") == 2; },
+         use({"g1_wuqi"})},
     };
     for (const Case& c : cases)
         for (auto [fx, fy] :
