@@ -52,6 +52,13 @@ cleanup() {
 }
 trap cleanup EXIT
 # A home of the bench's own (the game's save and caches go there, never into the user's).
+# Ends the game the bench started last, if it still runs.
+stop_game() {
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
 use_home() {
     export HOME=$1 XDG_DATA_HOME=$1/.local/share XDG_CACHE_HOME=$1/.cache
     mkdir -p "$HOME"
@@ -241,9 +248,7 @@ for c in "${configs[@]}"; do
             tour-done) last="$(rss_of $game_pid) $(pss_of $game_pid)"; break ;;
         esac
     done < "$work/tour"
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
+    stop_game
     rm -f "$work/tour"
     if [ -z "$first" ] || [ -z "$last" ]; then
         echo "$name renderer: the game has no tour (FC_BENCH_TOUR) or it did not finish"
@@ -277,9 +282,7 @@ for c in "${configs[@]}"; do
     after=$(cpu_ns "$game_pid")
     hwm=$(awk '/VmHWM/ {print $2}' "/proc/$game_pid/status")
     pss=$(pss_of "$game_pid")
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
+    stop_game
     if grep -q "cannot open the audio device" "$work/idle.log"; then sound="no sound device: the game ran silent"; else sound="sound device open"; fi
     echo "$name renderer: $(share $((after - before)) 10) % of one core; peak resident memory" \
         "$(mb "$hwm") MB, proportional now $(mb "$pss") MB ($sound)"
@@ -307,9 +310,7 @@ for r in ${FC_BENCH_VIEW_RENDERERS:-default}; do
                 echo "$view $(share $((after - before)) 2)" >> "$work/views.txt" ;;
         esac
     done < "$work/views"
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
+    stop_game
     rm -f "$work/views"
     grep -q "cannot open the audio device" "$work/views.err" && echo "  (no sound device: the game ran silent)"
     echo "$name renderer, $(wc -l < "$work/views.txt") views: median" \
